@@ -1,0 +1,19 @@
+#ifndef BASE_FILES_IMPORTANT_FILE_WRITER_H_
+#define BASE_FILES_IMPORTANT_FILE_WRITER_H_
+
+#include <string_view>
+
+#include "base/files/file_path.h"
+
+namespace base {
+
+class ImportantFileWriter {
+ public:
+  // Writes |data| to a temporary file beside |path|, flushes it to disk and
+  // renames it over |path|, so a crash leaves either the old or the new file.
+  static bool WriteFileAtomically(const FilePath& path, std::string_view data);
+};
+
+}  // namespace base
+
+#endif  // BASE_FILES_IMPORTANT_FILE_WRITER_H_

@@ -1,0 +1,36 @@
+#ifndef BASE_FUNCTIONAL_CALLBACK_HELPERS_H_
+#define BASE_FUNCTIONAL_CALLBACK_HELPERS_H_
+
+#include "base/functional/bind.h"
+#include "base/functional/callback.h"
+
+namespace base {
+
+// Converts to a callback of any signature returning void that does nothing.
+class DoNothing {
+ public:
+  template <typename... Args>
+  operator OnceCallback<void(Args...)>() const {
+    return BindOnce([](Args...) {});
+  }
+  template <typename... Args>
+  operator RepeatingCallback<void(Args...)>() const {
+    return BindRepeating([](Args...) {});
+  }
+};
+
+class NullCallback {
+ public:
+  template <typename R, typename... Args>
+  operator OnceCallback<R(Args...)>() const {
+    return OnceCallback<R(Args...)>();
+  }
+  template <typename R, typename... Args>
+  operator RepeatingCallback<R(Args...)>() const {
+    return RepeatingCallback<R(Args...)>();
+  }
+};
+
+}  // namespace base
+
+#endif  // BASE_FUNCTIONAL_CALLBACK_HELPERS_H_
