@@ -167,7 +167,7 @@ Value::List* Value::GetIfList() {
 }
 
 #define CHECK_VALUE_TYPE(condition, wanted) \
-  CHECK(condition) << "Value is a " << GetTypeName(type()) << ", not a " wanted
+  CHECK(condition) << "Value of type " << GetTypeName(type()) << " read as " wanted
 
 bool Value::GetBool() const {
   CHECK_VALUE_TYPE(is_bool(), "boolean");

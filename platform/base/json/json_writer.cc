@@ -200,7 +200,9 @@ bool JSONWriter::BuildJSONString(const Value::List& node, size_t depth) {
       if (pretty_print_)
         json_string_->push_back(' ');
     }
-    if (!BuildJSONString(value, depth + 1))
+    // Elements share the list's indentation: a dictionary inside a list
+    // lines its members up one level in from the list's own line.
+    if (!BuildJSONString(value, depth))
       result = false;
     first_value_has_been_output = true;
   }

@@ -73,7 +73,7 @@ bool StringToIntImpl(std::basic_string_view<Char> input, int base, T* output) {
   }
   const T max = std::numeric_limits<T>::max();
   const T min = std::numeric_limits<T>::min();
-  for (size_t start = i; i < input.size(); ++i) {
+  for (; i < input.size(); ++i) {
     const int digit = DigitValue(input[i], base);
     if (digit < 0) {
       *output = value;
@@ -92,7 +92,6 @@ bool StringToIntImpl(std::basic_string_view<Char> input, int base, T* output) {
       }
       value = static_cast<T>(value * base - digit);
     }
-    (void)start;
   }
   *output = value;
   return valid;

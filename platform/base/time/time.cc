@@ -131,21 +131,6 @@ double TimeDelta::operator/(TimeDelta a) const {
   return ToDouble(delta_) / ToDouble(a.delta_);
 }
 
-TimeDelta Milliseconds(int64_t n) {
-  return Microseconds(1000) * n;
-}
-TimeDelta Seconds(int64_t n) {
-  return Microseconds(1000000) * n;
-}
-TimeDelta Minutes(int64_t n) {
-  return Seconds(60) * n;
-}
-TimeDelta Hours(int64_t n) {
-  return Seconds(3600) * n;
-}
-TimeDelta Days(int64_t n) {
-  return Seconds(86400) * n;
-}
 TimeDelta MicrosecondsD(double n) {
   return TimeDelta::FromInternalValue(SaturatedFromDouble(n));
 }

@@ -66,12 +66,21 @@ class TimeDelta {
   int64_t delta_ = 0;
 };
 
+namespace internal {
+constexpr TimeDelta ScaledMicroseconds(int64_t n, int64_t scale) {
+  int64_t result = 0;
+  if (__builtin_mul_overflow(n, scale, &result))
+    return n > 0 ? TimeDelta::Max() : TimeDelta::Min();
+  return TimeDelta::FromInternalValue(result);
+}
+}  // namespace internal
+
 constexpr TimeDelta Microseconds(int64_t n) { return TimeDelta::FromInternalValue(n); }
-TimeDelta Milliseconds(int64_t n);
-TimeDelta Seconds(int64_t n);
-TimeDelta Minutes(int64_t n);
-TimeDelta Hours(int64_t n);
-TimeDelta Days(int64_t n);
+constexpr TimeDelta Milliseconds(int64_t n) { return internal::ScaledMicroseconds(n, 1000); }
+constexpr TimeDelta Seconds(int64_t n) { return internal::ScaledMicroseconds(n, 1000000); }
+constexpr TimeDelta Minutes(int64_t n) { return internal::ScaledMicroseconds(n, 60000000); }
+constexpr TimeDelta Hours(int64_t n) { return internal::ScaledMicroseconds(n, INT64_C(3600000000)); }
+constexpr TimeDelta Days(int64_t n) { return internal::ScaledMicroseconds(n, INT64_C(86400000000)); }
 TimeDelta MillisecondsD(double n);
 TimeDelta SecondsD(double n);
 TimeDelta MicrosecondsD(double n);

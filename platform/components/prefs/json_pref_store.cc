@@ -1,0 +1,113 @@
+#include "components/prefs/json_pref_store.h"
+
+#include "base/files/file_util.h"
+#include "base/files/important_file_writer.h"
+#include "base/json/json_reader.h"
+#include "base/json/json_writer.h"
+#include "base/logging.h"
+#include "base/task/sequenced_task_runner.h"
+#include "components/prefs/pref_registry.h"
+
+namespace {
+// Preference files nest no deeper than this; deeper text counts as corrupt.
+constexpr size_t kMaxNestingDepth = 200;
+}  // namespace
+
+JsonPrefStore::JsonPrefStore(const base::FilePath& path) : path_(path) {}
+
+JsonPrefStore::~JsonPrefStore() {
+  CommitPendingWrite();
+}
+
+const base::Value* JsonPrefStore::GetValue(std::string_view key) const {
+  return values_.FindByDottedPath(key);
+}
+
+void JsonPrefStore::SetValue(std::string_view key, base::Value value, uint32_t flags) {
+  values_.SetByDottedPath(key, std::move(value));
+  ScheduleWrite(flags);
+}
+
+void JsonPrefStore::RemoveValue(std::string_view key, uint32_t flags) {
+  if (values_.RemoveByDottedPath(key)) {
+    // Leave no empty parents behind: "a.b.c" removed may empty "a.b".
+    std::string parent(key);
+    while (true) {
+      size_t dot = parent.rfind('.');
+      if (dot == std::string::npos)
+        break;
+      parent.resize(dot);
+      const base::Value::Dict* dict = values_.FindDictByDottedPath(parent);
+      if (!dict || !dict->empty())
+        break;
+      values_.RemoveByDottedPath(parent);
+    }
+    ScheduleWrite(flags);
+  }
+}
+
+PersistentPrefStore::PrefReadError JsonPrefStore::ReadPrefs() {
+  values_.clear();
+  std::string text;
+  if (!base::PathExists(path_)) {
+    read_error_ = PREF_READ_ERROR_NO_FILE;
+    return read_error_;
+  }
+  if (!base::ReadFileToString(path_, &text)) {
+    // Unreadable: leave it where it is and never write over it.
+    read_error_ = PREF_READ_ERROR_ACCESS_DENIED;
+    writable_ = false;
+    LOG(ERROR) << "Can't read the preferences file " << path_;
+    return read_error_;
+  }
+  std::optional<base::Value> value =
+      base::JSONReader::Read(text, base::JSON_PARSE_RFC, kMaxNestingDepth);
+  if (value && value->is_dict()) {
+    values_ = std::move(*value).TakeDict();
+    read_error_ = PREF_READ_ERROR_NONE;
+    return read_error_;
+  }
+  read_error_ = value ? PREF_READ_ERROR_JSON_TYPE : PREF_READ_ERROR_JSON_PARSE;
+  base::FilePath bad = path_.AddExtension("bad");
+  if (base::ReplaceFile(path_, bad, nullptr)) {
+    LOG(ERROR) << "The preferences file " << path_ << " is damaged; it was moved to " << bad;
+  } else {
+    writable_ = false;
+    LOG(ERROR) << "The preferences file " << path_
+               << " is damaged and could not be moved aside; it will not be written";
+  }
+  return read_error_;
+}
+
+void JsonPrefStore::ScheduleWrite(uint32_t flags) {
+  pending_write_ = true;
+  if (flags & PrefRegistry::LOSSY_PREF)
+    return;
+  if (commit_timer_.IsRunning())
+    return;
+  if (!base::SequencedTaskRunner::HasCurrentDefault()) {
+    DoWrite();
+    return;
+  }
+  commit_timer_.Start(FROM_HERE, kCommitInterval,
+                      base::BindOnce(&JsonPrefStore::DoWrite, base::Unretained(this)));
+}
+
+void JsonPrefStore::CommitPendingWrite() {
+  commit_timer_.Stop();
+  if (pending_write_)
+    DoWrite();
+}
+
+void JsonPrefStore::DoWrite() {
+  pending_write_ = false;
+  if (!writable_)
+    return;
+  std::optional<std::string> text = base::WriteJson(values_);
+  if (!text)
+    return;
+  if (base::ImportantFileWriter::WriteFileAtomically(path_, *text))
+    ++write_count_;
+  else
+    LOG(ERROR) << "Can't write the preferences file " << path_;
+}

@@ -1,0 +1,55 @@
+#ifndef COMPONENTS_PREFS_JSON_PREF_STORE_H_
+#define COMPONENTS_PREFS_JSON_PREF_STORE_H_
+
+#include <memory>
+
+#include "base/files/file_path.h"
+#include "base/time/time.h"
+#include "base/timer/timer.h"
+#include "components/prefs/persistent_pref_store.h"
+
+// The user's values of one store, kept in a JSON file ("Local State" or a
+// profile's "Preferences"). Changes are batched: a write is scheduled a
+// moment after the first change and writes everything then, atomically
+// (temporary file, flush, rename). An unreadable or corrupt file is moved
+// aside to "<name>.bad" before anything is written, and the store starts
+// empty.
+class JsonPrefStore : public PersistentPrefStore {
+ public:
+  // How long changes gather before one write.
+  static constexpr base::TimeDelta kCommitInterval = base::Seconds(10);
+
+  explicit JsonPrefStore(const base::FilePath& path);
+  JsonPrefStore(const JsonPrefStore&) = delete;
+  JsonPrefStore& operator=(const JsonPrefStore&) = delete;
+  ~JsonPrefStore() override;
+
+  const base::Value* GetValue(std::string_view key) const override;
+  void SetValue(std::string_view key, base::Value value, uint32_t flags) override;
+  void RemoveValue(std::string_view key, uint32_t flags) override;
+  PrefReadError ReadPrefs() override;
+  PrefReadError GetReadError() const override { return read_error_; }
+  void CommitPendingWrite() override;
+  const base::Value::Dict& GetValues() const override { return values_; }
+
+  const base::FilePath& path() const { return path_; }
+  bool HasPendingWrite() const { return pending_write_; }
+  // Files written so far (tests and benchmarks count them).
+  int write_count() const { return write_count_; }
+
+ private:
+  void ScheduleWrite(uint32_t flags);
+  void DoWrite();
+
+  const base::FilePath path_;
+  base::Value::Dict values_;
+  PrefReadError read_error_ = PREF_READ_ERROR_NONE;
+  // False when a damaged file could not be moved aside: then the store never
+  // writes, so the user's file is not lost.
+  bool writable_ = true;
+  bool pending_write_ = false;
+  int write_count_ = 0;
+  base::OneShotTimer commit_timer_;
+};
+
+#endif  // COMPONENTS_PREFS_JSON_PREF_STORE_H_
