@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "base/check.h"
+
 #include "base/json/json_utf8.h"
 
 namespace base {
@@ -506,8 +508,8 @@ JSONReader::Result JSONReader::ReadAndReturnValueWithError(std::string_view json
   JSONParser parser(options, max_depth);
   std::optional<Value> value = parser.Parse(json);
   if (!value)
-    return Result(parser.GetError());
-  return Result(std::move(*value));
+    return unexpected(parser.GetError());
+  return std::move(*value);
 }
 
 }  // namespace base

@@ -5,11 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 
-#include "base/check.h"
 #include "base/json/json_common.h"
+#include "base/types/expected.h"
 #include "base/values.h"
 
 namespace base {
@@ -32,8 +30,8 @@ enum JSONParserOptions {
 // without fraction or exponent that fit in 32 bits become integers, all
 // others doubles; a number too large for a double fails. Duplicate keys keep
 // the last value. Lists and dictionaries nested deeper than `max_depth`
-// (at most internal::kAbsoluteMaxDepth) fail: with 200, 200 nested lists
-// parse and 201 do not.
+// fail: with 200, 200 nested lists parse and 201 do not. A `max_depth` above
+// internal::kAbsoluteMaxDepth is a programming error (CHECK).
 class JSONReader {
  public:
   struct Error {
@@ -44,49 +42,7 @@ class JSONReader {
     int column = 0;
   };
 
-  // Either the parsed value or an Error, read like base::expected<Value,
-  // Error>: has_value(), operator bool, value(), operator*, operator->,
-  // error().
-  class Result {
-   public:
-    explicit Result(Value value) : data_(std::in_place_index<0>, std::move(value)) {}
-    explicit Result(Error error) : data_(std::in_place_index<1>, std::move(error)) {}
-    Result(Result&&) noexcept = default;
-    Result& operator=(Result&&) noexcept = default;
-
-    bool has_value() const { return data_.index() == 0; }
-    explicit operator bool() const { return has_value(); }
-
-    Value& value() & {
-      CHECK(has_value()) << "JSONReader::Result holds an error";
-      return std::get<0>(data_);
-    }
-    const Value& value() const& {
-      CHECK(has_value()) << "JSONReader::Result holds an error";
-      return std::get<0>(data_);
-    }
-    Value&& value() && {
-      CHECK(has_value()) << "JSONReader::Result holds an error";
-      return std::get<0>(std::move(data_));
-    }
-    Value& operator*() & { return value(); }
-    const Value& operator*() const& { return value(); }
-    Value&& operator*() && { return std::move(*this).value(); }
-    Value* operator->() { return &value(); }
-    const Value* operator->() const { return &value(); }
-
-    const Error& error() const& {
-      CHECK(!has_value()) << "JSONReader::Result holds a value";
-      return std::get<1>(data_);
-    }
-    Error&& error() && {
-      CHECK(!has_value()) << "JSONReader::Result holds a value";
-      return std::get<1>(std::move(data_));
-    }
-
-   private:
-    std::variant<Value, Error> data_;
-  };
+  using Result = expected<Value, Error>;
 
   JSONReader() = delete;
   JSONReader(const JSONReader&) = delete;

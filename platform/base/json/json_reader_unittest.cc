@@ -325,13 +325,6 @@ TEST(JSONReaderTest, ErrorsTellWhereAndWhat) {
   EXPECT_EQ(taken.GetDict().FindList("a")->size(), 1u);
 }
 
-TEST(JSONReaderDeathTest, ResultAccessorsCheckWhatTheyHold) {
-  JSONReader::Result failed = JSONReader::ReadAndReturnValueWithError("x");
-  EXPECT_DEATH((void)failed.value(), "holds an error");
-  JSONReader::Result ok = JSONReader::ReadAndReturnValueWithError("1");
-  EXPECT_DEATH((void)ok.error(), "holds a value");
-}
-
 TEST(JSONReaderTest, ReadDictKeepsOnlyObjects) {
   std::optional<Value::Dict> dict = JSONReader::ReadDict("{\"url\": \"https://a/\"}", 0, 200);
   ASSERT_TRUE(dict.has_value());

@@ -132,7 +132,8 @@ bool JSONWriter::WriteWithOptions(ValueView node, int options, std::string* json
                                   size_t max_depth) {
   json->clear();
   JSONWriter writer(options, json, max_depth);
-  bool result = node.Visit([&writer](const auto& value) { return writer.BuildJSONString(value, 0); });
+  bool result =
+      node.Visit([&writer](const auto& value) { return writer.BuildJSONString(value, 0); });
   if (writer.pretty_print_)
     json->append(kPrettyPrintLineEnding);
   return result;

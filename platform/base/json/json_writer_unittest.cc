@@ -101,8 +101,11 @@ TEST(JSONWriterTest, NativeMessagingManifestGolden) {
 }
 
 TEST(JSONWriterTest, RequestRecordIsCompactAndSorted) {
-  Value::Dict record =
-      Value::Dict().Set("window", 3).Set("id", "").Set("action", "new").Set("at", 1718000000123.456);
+  Value::Dict record = Value::Dict()
+                           .Set("window", 3)
+                           .Set("id", "")
+                           .Set("action", "new")
+                           .Set("at", 1718000000123.456);
   EXPECT_EQ(WriteJson(record, 200),
             "{\"action\":\"new\",\"at\":1718000000123.456,\"id\":\"\",\"window\":3}");
 }
@@ -208,7 +211,8 @@ TEST(JSONWriterTest, BinaryValuesFailUnlessOmitted) {
   Value::Dict dict = Value::Dict().Set("a", 1).Set("b", Value::BlobStorage{1, 2});
   EXPECT_EQ(WriteJson(dict), std::nullopt);
   EXPECT_EQ(WriteJsonWithOptions(dict, JSONWriter::OPTIONS_OMIT_BINARY_VALUES), "{\"a\":1}");
-  Value::List list = Value::List().Append(Value::BlobStorage{}).Append(1).Append(Value::BlobStorage{});
+  Value::List list =
+      Value::List().Append(Value::BlobStorage{}).Append(1).Append(Value::BlobStorage{});
   EXPECT_EQ(WriteJsonWithOptions(list, JSONWriter::OPTIONS_OMIT_BINARY_VALUES), "[1]");
 }
 

@@ -107,8 +107,9 @@ TEST(StringNumberConversionsTest, StringToDouble) {
     SCOPED_TRACE(c.input);
     double out = -99;
     EXPECT_EQ(c.success, StringToDouble(c.input, &out));
-    if (c.success)
+    if (c.success) {
       EXPECT_DOUBLE_EQ(c.output, out);
+    }
   }
 }
 

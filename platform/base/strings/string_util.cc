@@ -46,13 +46,20 @@ std::basic_string<Char> ToUpperT(std::basic_string_view<Char> str) {
   return out;
 }
 
+constexpr uint32_t CodeUnit(char c) {
+  return static_cast<unsigned char>(c);
+}
+constexpr uint32_t CodeUnit(char16_t c) {
+  return c;
+}
+
 template <typename A, typename B>
 int CompareCaseInsensitiveT(std::basic_string_view<A> a,
                             std::basic_string_view<B> b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const auto la = static_cast<uint32_t>(ToLowerASCII(a[i]));
-    const auto lb = static_cast<uint32_t>(ToLowerASCII(b[i]));
+    const uint32_t la = CodeUnit(ToLowerASCII(a[i]));
+    const uint32_t lb = CodeUnit(ToLowerASCII(b[i]));
     if (la != lb)
       return la < lb ? -1 : 1;
   }

@@ -57,13 +57,17 @@ constexpr char HexDigitToInt(Char c) {
                                 : static_cast<char>(c - 'a' + 10);
 }
 
-template <typename Char>
-constexpr Char ToLowerASCII(Char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<Char>(c + ('a' - 'A')) : c;
+constexpr char ToLowerASCII(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
-template <typename Char>
-constexpr Char ToUpperASCII(Char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<Char>(c + ('A' - 'a')) : c;
+constexpr char16_t ToLowerASCII(char16_t c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + ('a' - 'A')) : c;
+}
+constexpr char ToUpperASCII(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c + ('A' - 'a')) : c;
+}
+constexpr char16_t ToUpperASCII(char16_t c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char16_t>(c + ('A' - 'a')) : c;
 }
 
 // Whether |c| is white space in the Unicode sense (the set TrimWhitespace

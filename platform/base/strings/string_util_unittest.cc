@@ -12,8 +12,7 @@ namespace {
 
 TEST(StringUtilTest, CaseConversionTouchesASCIIOnly) {
   EXPECT_EQ("vorn://settings", ToLowerASCII("VORN://Settings"));
-  EXPECT_EQ(u"\u00C9t\u00C9", ToUpperASCII(u"\u00C9t\u00C9"));
-  EXPECT_EQ(u"\u00C9T\u00C9", ToUpperASCII(u"\u00C9t\u00C9").substr(0, 3));
+  EXPECT_EQ(u"\u00E9T\u00E9", ToUpperASCII(std::u16string_view(u"\u00E9t\u00E9")));
   EXPECT_EQ('a', ToLowerASCII('A'));
   EXPECT_EQ(u'Z', ToUpperASCII(u'z'));
 }
@@ -31,8 +30,10 @@ TEST(StringUtilTest, CaseInsensitiveComparison) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b));
     EXPECT_EQ(c.equal, EqualsCaseInsensitiveASCII(c.a, c.b));
-    EXPECT_EQ(c.equal, EqualsCaseInsensitiveASCII(
-                           std::u16string(c.a.begin(), c.a.end()), c.b));
+    std::u16string wide;
+    for (char ch : c.a)
+      wide.push_back(static_cast<unsigned char>(ch));
+    EXPECT_EQ(c.equal, EqualsCaseInsensitiveASCII(wide, c.b));
   }
   EXPECT_LT(CompareCaseInsensitiveASCII("abc", "ABD"), 0);
   EXPECT_GT(CompareCaseInsensitiveASCII("abcd", "ABC"), 0);

@@ -97,8 +97,9 @@ TEST(OffsetAdjusterTest, MergedListEqualsApplyingBothInTurn) {
     OffsetAdjuster::AdjustOffset(second, &twice);
     size_t once = source;
     OffsetAdjuster::AdjustOffset(merged, &once);
-    if (twice != kNpos)
+    if (twice != kNpos) {
       EXPECT_EQ(twice, once) << source;
+    }
   }
 }
 

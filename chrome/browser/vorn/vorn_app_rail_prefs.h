@@ -1,0 +1,24 @@
+#ifndef CHROME_BROWSER_VORN_VORN_APP_RAIL_PREFS_H_
+#define CHROME_BROWSER_VORN_VORN_APP_RAIL_PREFS_H_
+
+class PrefRegistrySimple;
+
+namespace vorn {
+
+inline constexpr char kSidebarApps[] = "vorn.sidebar.apps";
+inline constexpr char kSidebarEarn[] = "vorn.sidebar.earn";
+inline constexpr char kSidebarRail[] = "vorn.sidebar.rail";
+inline constexpr char kSidebarOpenApp[] = "vorn.sidebar.open_app";
+inline constexpr char kSidebarExpand[] = "vorn.sidebar.expand";
+inline constexpr char kSidebarOpenMode[] = "vorn.sidebar.open_mode";
+inline constexpr char kSidebarSplit[] = "vorn.sidebar.split";
+inline constexpr char kSidebarRequest[] = "vorn.sidebar.request";
+inline constexpr char kSidebarNudge[] = "vorn.sidebar.nudge";
+inline constexpr char kSidebarAccount[] = "vorn.sidebar.account";
+
+// Declares the rail's ten Local State keys, in their order.
+void RegisterAppRailPrefs(PrefRegistrySimple* registry);
+
+}  // namespace vorn
+
+#endif  // CHROME_BROWSER_VORN_VORN_APP_RAIL_PREFS_H_
