@@ -1,0 +1,50 @@
+#include "chrome/browser/chrome_browser_main.h"
+
+#include "chrome/browser/vorn/vorn_limiter.h"
+
+ChromeBrowserMainParts::ChromeBrowserMainParts() = default;
+ChromeBrowserMainParts::~ChromeBrowserMainParts() = default;
+
+void ChromeBrowserMainParts::AddParts(std::unique_ptr<ChromeBrowserMainExtraParts> parts) {
+  chrome_extra_parts_.push_back(std::move(parts));
+}
+
+int ChromeBrowserMainParts::PreMainMessageLoopRun() {
+  Step("PreMainMessageLoopRun");
+  return PreMainMessageLoopRunImpl();
+}
+
+int ChromeBrowserMainParts::PreMainMessageLoopRunImpl() {
+  // The platform's profile, window and service start-up happen before this
+  // point; the stage ends with PostBrowserStart.
+  PostBrowserStart();
+  return 0;
+}
+
+void ChromeBrowserMainParts::PostBrowserStart() {
+  Step("PostBrowserStart:trace");
+  for (auto& parts : chrome_extra_parts_)
+    parts->PostBrowserStart();
+  Step("PostBrowserStart:extra_parts");
+
+  // Vorn: the product's browser-wide services, in this order.
+  vorn::StartLimiter();
+
+  // From here on the browser handles the messages of other launches.
+  process_singleton_unlocked_ = true;
+  Step("PostBrowserStart:unlock_process_singleton");
+  Step("PostBrowserStart:delete_old_webrtc_logs");
+  Step("PostBrowserStart:startup_complete");
+}
+
+void ChromeBrowserMainParts::PostMainMessageLoopRun() {
+  Step("PostMainMessageLoopRun:trace");
+  Step("PostMainMessageLoopRun:upgrade_detector_shutdown");
+
+  // Vorn: the product's stops, in this order.
+  vorn::ResetLimiter(nullptr);
+
+  Step("PostMainMessageLoopRun:arm_shutdown_hang_watcher");
+  for (auto& parts : chrome_extra_parts_)
+    parts->PostMainMessageLoopRun();
+}

@@ -1,0 +1,23 @@
+#ifndef UI_GFX_GEOMETRY_VECTOR2D_H_
+#define UI_GFX_GEOMETRY_VECTOR2D_H_
+
+namespace gfx {
+
+class Vector2d {
+ public:
+  constexpr Vector2d() = default;
+  constexpr Vector2d(int x, int y) : x_(x), y_(y) {}
+
+  constexpr int x() const { return x_; }
+  constexpr int y() const { return y_; }
+  constexpr bool IsZero() const { return x_ == 0 && y_ == 0; }
+  constexpr bool operator==(const Vector2d& other) const = default;
+
+ private:
+  int x_ = 0;
+  int y_ = 0;
+};
+
+}  // namespace gfx
+
+#endif  // UI_GFX_GEOMETRY_VECTOR2D_H_
