@@ -1,6 +1,8 @@
 #ifndef CHROME_BROWSER_VORN_VORN_APP_RAIL_PREFS_H_
 #define CHROME_BROWSER_VORN_VORN_APP_RAIL_PREFS_H_
 
+#include "base/values.h"
+
 class PrefRegistrySimple;
 
 namespace vorn {
@@ -18,6 +20,12 @@ inline constexpr char kSidebarAccount[] = "vorn.sidebar.account";
 
 // Declares the rail's ten Local State keys, in their order.
 void RegisterAppRailPrefs(PrefRegistrySimple* registry);
+
+// Stamps |request| with "at" (wall-clock milliseconds since the Unix epoch,
+// fraction kept, so that every request is a change) and stores its compact
+// JSON text in "vorn.sidebar.request" for the companion extension. A request
+// that cannot be written as JSON, or a missing Local State, drops it.
+void SendSidebarRequest(base::Value::Dict& request);
 
 }  // namespace vorn
 

@@ -1,8 +1,268 @@
 #include "chrome/browser/vorn/vorn_limiter.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "base/check.h"
+#include "base/functional/bind.h"
+#include "base/location.h"
+#include "base/no_destructor.h"
+#include "base/process/process.h"
+#include "base/process/process_handle.h"
+#include "base/process/process_metrics.h"
+#include "base/system/sys_info.h"
+#include "base/values.h"
+#include "chrome/browser/browser_process.h"
+#include "chrome/browser/net/system_network_context_manager.h"
+#include "chrome/browser/performance_manager/policies/page_discarding_helper.h"
+#include "components/performance_manager/public/performance_manager.h"
+#include "content/public/browser/browser_child_process_host_iterator.h"
+#include "content/public/browser/child_process_data.h"
+#include "chrome/browser/vorn/vorn_limiter_profile.h"
+#include "content/public/browser/network_service_instance.h"
+#include "chrome/browser/resource_coordinator/lifecycle_unit.h"
+#include "chrome/browser/resource_coordinator/tab_lifecycle_unit_source.h"
+#include "chrome/browser/ui/browser_window/public/browser_window_interface.h"
+#include "chrome/browser/ui/browser_window/public/browser_window_interface_iterator.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "components/prefs/pref_registry_simple.h"
+#include "components/prefs/pref_service.h"
+#include "content/public/browser/child_process_task_port_provider_mac.h"
+#include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/render_process_host.h"
+#include "content/public/browser/visibility.h"
+#include "content/public/browser/web_contents.h"
 
 namespace vorn {
+namespace {
+
+constexpr char kStatusRamMb[] = "ram_mb";
+constexpr char kStatusCpuPercent[] = "cpu_percent";
+constexpr char kStatusSleptTabs[] = "slept_tabs";
+
+// A share below this (in percent of the machine) is too small to be worth a
+// discard: the busiest tab is then idle, whatever the total says.
+constexpr double kMinimumShareToDiscard = 1.0;
+
+std::unique_ptr<Limiter>& LimiterOwner() {
+  static base::NoDestructor<std::unique_ptr<Limiter>> owner;
+  return *owner;
+}
+
+PrefService* LocalState() {
+  CHECK(g_browser_process && g_browser_process->local_state())
+      << "the Limiter needs Local State";
+  return g_browser_process->local_state();
+}
+
+// The status thresholds are stated on 32-bit values, but the stored record is
+// writable through the settings API; 64-bit arithmetic gives the same answers
+// for every value that fits and no overflow for those that don't.
+int32_t SaturatedInt32(double value) {
+  if (!(value == value))  // NaN
+    return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+bool StatusMovedEnough(int32_t ram,
+                       int32_t cpu,
+                       int32_t slept,
+                       int32_t old_ram,
+                       int32_t old_cpu,
+                       int32_t old_slept) {
+  int64_t ram_delta = std::llabs(static_cast<int64_t>(ram) - old_ram);
+  int64_t ram_threshold = std::max<int64_t>(50, old_ram / 20);
+  int64_t cpu_delta = std::llabs(static_cast<int64_t>(cpu) - old_cpu);
+  return !(ram_delta < ram_threshold && cpu_delta <= 4 && old_slept == slept);
+}
+
+}  // namespace
+
+Limiter::Limiter() : owner_token_(base::UnguessableToken::Create()) {
+  registrar_.Init(LocalState());
+  registrar_.Add(kLimitsNetworkEnabled,
+                 base::BindRepeating(&Limiter::ApplyNetworkLimits, base::Unretained(this)));
+  registrar_.Add(kLimitsNetworkKbps,
+                 base::BindRepeating(&Limiter::ApplyNetworkLimits, base::Unretained(this)));
+  ApplyNetworkLimits();
+  last_sample_time_ = base::TimeTicks::Now();
+  sample_timer_.Start(FROM_HERE, kLimiterSampleInterval,
+                      base::BindRepeating(&Limiter::OnSampleTimer, base::Unretained(this)));
+}
+
+Limiter::~Limiter() = default;
+
+void Limiter::ApplyNetworkLimits() {
+  // The manager is created with the network service.
+  if (!SystemNetworkContextManager::GetInstance())
+    content::GetNetworkService();
+  SystemNetworkContextManager* manager = SystemNetworkContextManager::GetInstance();
+  CHECK(manager) << "no system network context manager";
+  PrefService* local_state = LocalState();
+  manager->GetContext()->SetNetworkConditions(
+      kLimiterProfileId, owner_token_,
+      BuildLimiterNetworkConditions(local_state->GetBoolean(kLimitsNetworkEnabled),
+                                    local_state->GetInteger(kLimitsNetworkKbps)));
+}
+
+void Limiter::OnSampleTimer() {
+  PrefService* local_state = LocalState();
+  const base::TimeTicks now = base::TimeTicks::Now();
+  const base::TimeDelta elapsed = now - last_sample_time_;
+  const base::TimeTicks previous = last_sample_time_;
+  last_sample_time_ = now;
+
+  seen_.clear();
+  cpu_share_.clear();
+  total_memory_ = 0;
+  total_cpu_ = base::TimeDelta();
+
+  SampleProcess(base::Process::Current(), elapsed);
+  for (content::RenderProcessHost::iterator it = content::RenderProcessHost::AllHostsIterator();
+       !it.IsAtEnd(); it.Advance()) {
+    content::RenderProcessHost* host = it.GetCurrentValue();
+    if (host->GetProcess().Pid() != 0 && host->IsReady())
+      SampleProcess(host->GetProcess(), elapsed);
+  }
+  for (content::BrowserChildProcessHostIterator it; !it.Done(); ++it)
+    SampleProcess(it.GetData().GetProcess(), elapsed);
+
+  // A process that went away loses its history; a reused id starts anew.
+  std::erase_if(metrics_, [&](const auto& entry) { return !seen_.contains(entry.first); });
+  std::erase_if(cpu_time_, [&](const auto& entry) { return !seen_.contains(entry.first); });
+
+  int32_t cpu = 0;
+  if (now > previous) {
+    cpu = SaturatedInt32((total_cpu_ * 100.0) /
+                         (elapsed * base::SysInfo::NumberOfProcessors()));
+  }
+  const int32_t ram = SaturatedInt32(static_cast<double>(total_memory_ >> 20));
+
+  if (local_state->GetBoolean(kLimitsRamEnabled) &&
+      local_state->GetInteger(kLimitsRamMb) < ram) {
+    auto* helper = performance_manager::policies::PageDiscardingHelper::GetFromGraph(
+        performance_manager::PerformanceManager::GetGraph());
+    // A zero minimum time in the background waives the platform's protection
+    // of pages that went there recently.
+    if (helper->DiscardAPage(
+            performance_manager::policies::PageDiscardingHelper::DiscardReason::PROACTIVE,
+            base::TimeDelta())) {
+      ++slept_tabs_;
+    }
+  }
+
+  if (local_state->GetBoolean(kLimitsCpuEnabled) &&
+      cpu > local_state->GetInteger(kLimitsCpuPercent)) {
+    if (!cpu_over_)
+      cpu_over_ = true;
+    else
+      DiscardBusiestCandidate();
+  } else {
+    cpu_over_ = false;
+  }
+
+  const base::Value::Dict& stored = local_state->GetDict(kLimitsStatus);
+  const int32_t old_ram = stored.FindInt(kStatusRamMb).value_or(-1000);
+  const int32_t old_cpu = stored.FindInt(kStatusCpuPercent).value_or(-1000);
+  const int32_t old_slept = stored.FindInt(kStatusSleptTabs).value_or(-1);
+  if (!StatusMovedEnough(ram, cpu, slept_tabs_, old_ram, old_cpu, old_slept))
+    return;
+  base::Value::Dict status;
+  status.Set(kStatusRamMb, ram);
+  status.Set(kStatusCpuPercent, cpu);
+  status.Set(kStatusSleptTabs, slept_tabs_);
+  local_state->SetDict(kLimitsStatus, std::move(status));
+}
+
+void Limiter::SampleProcess(const base::Process& process, base::TimeDelta elapsed) {
+  const int32_t pid = process.Pid();
+  if (pid == 0 || seen_.contains(pid))
+    return;
+  seen_.insert(pid);
+
+  std::unique_ptr<base::ProcessMetrics>& metrics = metrics_[pid];
+  if (!metrics) {
+    metrics = base::ProcessMetrics::CreateProcessMetrics(
+        pid, content::ChildProcessTaskPortProvider::GetInstance());
+  }
+
+  if (auto memory = metrics->GetMemoryInfo(); memory.has_value()) {
+    const uint64_t footprint = memory->phys_footprint;
+    const uint64_t room = static_cast<uint64_t>(std::numeric_limits<int64_t>::max() - total_memory_);
+    total_memory_ += static_cast<int64_t>(std::min(footprint, room));
+  }
+
+  auto usage = metrics->GetCumulativeCPUUsage();
+  if (!usage.has_value())
+    return;
+  const base::TimeDelta current = usage.value();
+  auto previous = cpu_time_.find(pid);
+  if (previous != cpu_time_.end() && elapsed.is_positive() && current >= previous->second) {
+    const base::TimeDelta used = current - previous->second;
+    total_cpu_ += used;
+    cpu_share_[pid] = (used * 100.0) / (elapsed * base::SysInfo::NumberOfProcessors());
+  }
+  cpu_time_[pid] = current;
+}
+
+void Limiter::DiscardBusiestCandidate() {
+  std::vector<DiscardCandidate> candidates;
+  ForEachCurrentBrowserWindowInterfaceOrderedByCreation(
+      [&](BrowserWindowInterface* browser) { return CollectDiscardCandidates(&candidates, browser); });
+  if (candidates.empty() || cpu_share_.empty())
+    return;
+  auto share = [&](const DiscardCandidate& c) {
+    auto it = cpu_share_.find(c.process_id);
+    return it == cpu_share_.end() ? 0.0 : it->second;
+  };
+  const DiscardCandidate* best = &candidates.front();
+  for (const DiscardCandidate& candidate : candidates) {
+    // Strictly greater: ties keep the earlier window, then the lower index.
+    if (share(*best) < share(candidate))
+      best = &candidate;
+  }
+  auto best_share = cpu_share_.find(best->process_id);
+  if (best_share == cpu_share_.end() || best_share->second < kMinimumShareToDiscard)
+    return;
+  resource_coordinator::LifecycleUnit* unit =
+      resource_coordinator::TabLifecycleUnitSource::GetLifecycleUnit(best->contents);
+  if (unit && unit->Discard(resource_coordinator::LifecycleUnitDiscardReason::EXTERNAL,
+                            /*memory_footprint_estimate=*/0)) {
+    ++slept_tabs_;
+  }
+}
+
+bool CollectDiscardCandidates(std::vector<DiscardCandidate>* candidates,
+                              BrowserWindowInterface* browser) {
+  if (browser->GetType() != BrowserWindowInterface::TYPE_NORMAL)
+    return true;
+  TabStripModel* model = browser->GetTabStripModel();
+  if (!model)
+    return true;
+  for (int i = 0; i < model->count(); ++i) {
+    content::WebContents* contents = model->GetWebContentsAt(i);
+    if (!contents || i < model->IndexOfFirstNonPinnedTab() || contents->IsCurrentlyAudible() ||
+        contents->GetVisibility() == content::Visibility::VISIBLE) {
+      continue;
+    }
+    // An external discard bypasses the platform's protections, so the user's
+    // unsubmitted form input is protected here.
+    if (contents->HadFormInteraction())
+      continue;
+    resource_coordinator::LifecycleUnit* unit =
+        resource_coordinator::TabLifecycleUnitSource::GetLifecycleUnit(contents);
+    if (!unit || unit->GetState() == resource_coordinator::LifecycleUnitState::DISCARDED)
+      continue;
+    candidates->push_back(
+        {contents, contents->GetPrimaryMainFrame()->GetProcess()->GetProcess().Pid()});
+  }
+  return true;
+}
 
 void RegisterLimiterPrefs(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(kLimitsRamEnabled, false);
@@ -12,6 +272,20 @@ void RegisterLimiterPrefs(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(kLimitsNetworkEnabled, false);
   registry->RegisterIntegerPref(kLimitsNetworkKbps, 2048);
   registry->RegisterDictionaryPref(kLimitsStatus);
+}
+
+void StartLimiter() {
+  ResetLimiter(std::make_unique<Limiter>());
+}
+
+void ResetLimiter(std::unique_ptr<Limiter> replacement) {
+  std::unique_ptr<Limiter> old = std::move(LimiterOwner());
+  LimiterOwner() = std::move(replacement);
+  old.reset();
+}
+
+Limiter* GetLimiterForTesting() {
+  return LimiterOwner().get();
 }
 
 }  // namespace vorn

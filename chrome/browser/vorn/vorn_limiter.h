@@ -1,7 +1,29 @@
 #ifndef CHROME_BROWSER_VORN_VORN_LIMITER_H_
 #define CHROME_BROWSER_VORN_VORN_LIMITER_H_
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "base/memory/raw_ptr.h"
+#include "base/time/time.h"
+#include "base/timer/timer.h"
+#include "base/unguessable_token.h"
+#include "components/prefs/pref_change_registrar.h"
+
+class BrowserWindowInterface;
 class PrefRegistrySimple;
+
+namespace base {
+class Process;
+class ProcessMetrics;
+}  // namespace base
+
+namespace content {
+class WebContents;
+}
 
 namespace vorn {
 
@@ -13,8 +35,71 @@ inline constexpr char kLimitsNetworkEnabled[] = "vorn.limits.network_enabled";
 inline constexpr char kLimitsNetworkKbps[] = "vorn.limits.network_kbps";
 inline constexpr char kLimitsStatus[] = "vorn.limits.status";
 
+// How often the Limiter samples the browser's processes.
+inline constexpr base::TimeDelta kLimiterSampleInterval = base::Seconds(10);
+
+// One tab the processor rule may put to sleep, with the renderer process
+// that hosts its primary main frame.
+struct DiscardCandidate {
+  raw_ptr<content::WebContents> contents;
+  int32_t process_id;
+};
+
+// The browser's resource limiter. Every 10 seconds it samples the memory
+// footprint and processor time of all the browser's processes, discards a
+// page while memory is over the user's limit, discards the busiest background
+// tab while the processor limit stays exceeded, and publishes what it
+// measured in "vorn.limits.status". It also keeps the network service's
+// bandwidth cap equal to the two network preferences.
+class Limiter {
+ public:
+  Limiter();
+  Limiter(const Limiter&) = delete;
+  Limiter& operator=(const Limiter&) = delete;
+  ~Limiter();
+
+  const base::UnguessableToken& owner_token() const { return owner_token_; }
+
+ private:
+  friend class LimiterTestApi;
+
+  void ApplyNetworkLimits();
+  void OnSampleTimer();
+  void SampleProcess(const base::Process& process, base::TimeDelta elapsed);
+  void DiscardBusiestCandidate();
+
+  const base::UnguessableToken owner_token_;
+  PrefChangeRegistrar registrar_;
+  base::RepeatingTimer sample_timer_;
+  base::TimeTicks last_sample_time_;
+  std::map<int32_t, std::unique_ptr<base::ProcessMetrics>> metrics_;
+  std::map<int32_t, base::TimeDelta> cpu_time_;
+  std::map<int32_t, double> cpu_share_;
+  std::set<int32_t> seen_;
+  int64_t total_memory_ = 0;
+  base::TimeDelta total_cpu_;
+  bool cpu_over_ = false;
+  int32_t slept_tabs_ = 0;
+};
+
 // Declares the seven "vorn.limits." keys of Local State, in their order.
 void RegisterLimiterPrefs(PrefRegistrySimple* registry);
+
+// Builds the browser's one Limiter and keeps it in the browser-wide owner; a
+// Limiter already there is destroyed after the new one is in place.
+void StartLimiter();
+
+// Puts |replacement| (null at shutdown) into the owner and destroys the
+// Limiter that was there.
+void ResetLimiter(std::unique_ptr<Limiter> replacement);
+
+// The Limiter in the owner, or null.
+Limiter* GetLimiterForTesting();
+
+// The per-window step of the processor rule: appends the window's tabs that
+// may be discarded. Always true (go on with the next window).
+bool CollectDiscardCandidates(std::vector<DiscardCandidate>* candidates,
+                              BrowserWindowInterface* browser);
 
 }  // namespace vorn
 

@@ -46,8 +46,9 @@ class File {
     Time creation_time;
   };
 
-  // stat() of |path| without following a final link; 0 on success.
+  // stat() of |path|, following a final link; 0 on success.
   static int Stat(const FilePath& path, stat_wrapper_t* sb);
+  // The same without following a final link.
   static int Lstat(const FilePath& path, stat_wrapper_t* sb);
   static Error OSErrorToFileError(int saved_errno);
   static std::string ErrorToString(Error error);

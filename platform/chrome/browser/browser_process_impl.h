@@ -9,6 +9,9 @@
 
 class PrefService;
 class ProfileManager;
+namespace extensions {
+class ExtensionsBrowserClient;
+}
 
 // The real browser process: Local State in the user-data folder's "Local
 // State" file and the profiles of that folder.
@@ -26,6 +29,7 @@ class BrowserProcessImpl : public BrowserProcess {
   void StartTearDown();
 
  private:
+  std::unique_ptr<extensions::ExtensionsBrowserClient> extensions_browser_client_;
   std::unique_ptr<PrefService> local_state_;
   std::unique_ptr<ProfileManager> profile_manager_;
   std::string locale_ = "en-US";

@@ -1,6 +1,9 @@
 #include "chrome/browser/chrome_browser_main.h"
 
+#include "chrome/browser/vorn/vorn_crash_reports.h"
 #include "chrome/browser/vorn/vorn_limiter.h"
+#include "chrome/browser/vorn/vorn_native_host.h"
+#include "chrome/browser/vorn/vorn_network_cost_mac.h"
 
 ChromeBrowserMainParts::ChromeBrowserMainParts() = default;
 ChromeBrowserMainParts::~ChromeBrowserMainParts() = default;
@@ -29,6 +32,9 @@ void ChromeBrowserMainParts::PostBrowserStart() {
 
   // Vorn: the product's browser-wide services, in this order.
   vorn::StartLimiter();
+  vorn::WatchCrashReportsPref();
+  vorn::RegisterNativeHosts();
+  vorn::StartNetworkCostMac();
 
   // From here on the browser handles the messages of other launches.
   process_singleton_unlocked_ = true;
@@ -43,6 +49,8 @@ void ChromeBrowserMainParts::PostMainMessageLoopRun() {
 
   // Vorn: the product's stops, in this order.
   vorn::ResetLimiter(nullptr);
+  vorn::StopWatchingCrashReportsPref();
+  vorn::StopNetworkCostMac();
 
   Step("PostMainMessageLoopRun:arm_shutdown_hang_watcher");
   for (auto& parts : chrome_extra_parts_)

@@ -1,0 +1,471 @@
+#include "chrome/browser/vorn/vorn_app_rail.h"
+
+#include <utility>
+
+#include "base/base64.h"
+#include "base/functional/bind.h"
+#include "base/json/json_reader.h"
+#include "base/location.h"
+#include "base/no_destructor.h"
+#include "base/strings/string_util.h"
+#include "base/strings/utf_string_conversions.h"
+#include "base/task/single_thread_task_runner.h"
+#include "base/values.h"
+#include "chrome/browser/browser_process.h"
+#include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/color/chrome_color_id.h"
+#include "chrome/browser/ui/exclusive_access/exclusive_access_manager.h"
+#include "chrome/browser/ui/exclusive_access/fullscreen_controller.h"
+#include "chrome/browser/ui/views/frame/browser_view.h"
+#include "chrome/browser/ui/views/side_panel/side_panel.h"
+#include "chrome/browser/vorn/vorn_app_rail_prefs.h"
+#include "components/prefs/pref_service.h"
+#include "components/vector_icons/vector_icons.h"
+#include "skia/ext/image_operations.h"
+#include "ui/base/models/image_model.h"
+#include "ui/gfx/image/image.h"
+#include "ui/gfx/image/image_skia_operations.h"
+#include "ui/views/accessibility/view_accessibility.h"
+#include "ui/views/animation/ink_drop.h"
+#include "ui/views/animation/ink_drop_host.h"
+#include "ui/views/background.h"
+#include "ui/views/controls/button/image_button.h"
+#include "ui/views/controls/button/label_button.h"
+#include "ui/views/controls/highlight_path_generator.h"
+#include "ui/views/controls/menu/menu_runner.h"
+#include "ui/views/controls/separator.h"
+#include "ui/views/layout/box_layout.h"
+#include "ui/views/style/typography.h"
+
+namespace vorn {
+namespace {
+
+constexpr char kPngDataUrlPrefix[] = "data:image/png;base64,";
+constexpr char kPanelPrefix[] = "panel:";
+constexpr int kButtonSize = 36;
+constexpr int kAccountSize = 28;
+constexpr int kIconSize = 24;
+constexpr int kAddIconSize = 20;
+constexpr float kSelectionRadius = 18;
+constexpr float kAccountRadius = 12;
+constexpr SkColor kAccountColor = 0xFFE2551B;
+constexpr int kJsonDepth = 200;
+
+PrefService* LocalState() {
+  return g_browser_process ? g_browser_process->local_state() : nullptr;
+}
+
+// A JSON string preference: its object, or nothing.
+std::optional<base::Value::Dict> ReadJsonObjectPref(PrefService* local_state,
+                                                    const char* key) {
+  if (!local_state)
+    return std::nullopt;
+  return base::JSONReader::ReadDict(local_state->GetString(key), base::JSON_PARSE_RFC,
+                                    kJsonDepth);
+}
+
+std::optional<std::string> FindStringMember(const base::Value::Dict& dict, const char* key) {
+  const std::string* value = dict.FindString(key);
+  return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+void SetUpCircularButton(views::Button* button, const std::u16string& tooltip, int size) {
+  button->SetTooltipText(tooltip);
+  button->GetViewAccessibility().SetName(tooltip);
+  button->SetPreferredSize(gfx::Size(size, size));
+  views::InstallCircleHighlightPathGenerator(button);
+}
+
+}  // namespace
+
+VornAppRail::VornAppRail(BrowserView* browser_view) : browser_view_(browser_view) {
+  Browser* browser = browser_view_ ? browser_view_->browser() : nullptr;
+  is_normal_window_ = browser && browser->type() == Browser::TYPE_NORMAL;
+
+  layout_ = SetLayoutManager(std::make_unique<views::BoxLayout>(
+      views::BoxLayout::Orientation::kVertical, gfx::Insets::TLBR(8, 4, 8, 4), 6));
+  layout_->SetCrossAxisAlignment(views::BoxLayout::CrossAxisAlignment::kCenter);
+
+  SetBackground(views::CreateSolidBackground(kColorToolbar));
+
+  if (PrefService* local_state = LocalState()) {
+    local_state_registrar_.Init(local_state);
+    const base::RepeatingClosure rebuild =
+        base::BindRepeating(&VornAppRail::Rebuild, base::Unretained(this));
+    local_state_registrar_.Add(kSidebarApps, rebuild);
+    local_state_registrar_.Add(kSidebarEarn, rebuild);
+    local_state_registrar_.Add(kSidebarRail, rebuild);
+    local_state_registrar_.Add(
+        kSidebarNudge, base::BindRepeating(&VornAppRail::ShowNudge, base::Unretained(this)));
+    local_state_registrar_.Add(kSidebarAccount, rebuild);
+    local_state_registrar_.Add(kSidebarOpenApp, base::BindRepeating(&VornAppRail::OnOpenAppChanged,
+                                                                    base::Unretained(this)));
+    local_state_registrar_.Add(kSidebarExpand, base::BindRepeating(&VornAppRail::OnExpandChanged,
+                                                                   base::Unretained(this)));
+    local_state_registrar_.Add(
+        kSidebarSplit, base::BindRepeating(&VornAppRail::OnSplitChanged, base::Unretained(this)));
+  }
+
+  nudge_animation_.SetSlideDuration(base::Milliseconds(260));
+
+  Rebuild();
+}
+
+VornAppRail::~VornAppRail() {
+  if (observed_side_panel_) {
+    observed_side_panel_->RemoveObserver(this);
+    observed_side_panel_ = nullptr;
+  }
+}
+
+void VornAppRail::Rebuild() {
+  RemoveAllChildViews();
+  app_buttons_.clear();
+  earn_buttons_.clear();
+  earn_panel_ids_.clear();
+  add_button_ = nullptr;
+  account_button_ = nullptr;
+  has_apps_ = false;
+  has_bottom_items_ = false;
+
+  PrefService* local_state = LocalState();
+  static const base::NoDestructor<base::Value::List> kNoItems;
+  const base::Value::List& apps = local_state ? local_state->GetList(kSidebarApps) : *kNoItems;
+  const base::Value::List& earn = local_state ? local_state->GetList(kSidebarEarn) : *kNoItems;
+
+  // Apps.
+  for (const base::Value& item : apps) {
+    const base::Value::Dict* dict = item.GetIfDict();
+    if (!dict)
+      continue;
+    const std::string* id = dict->FindString("id");
+    const std::string* name = dict->FindString("name");
+    if (!id || !name || id->empty())
+      continue;
+    std::unique_ptr<views::Button> button = MakeAppButton(
+        *name, FindStringMember(*dict, "icon"),
+        base::BindRepeating(&VornAppRail::OnAppButtonPressed, base::Unretained(this), *id));
+    button->set_context_menu_controller(this);
+    views::Button* raw = AddChildView(std::move(button));
+    app_buttons_.push_back({raw, *id});
+    has_apps_ = true;
+  }
+
+  // The add button, always.
+  auto add = std::make_unique<views::ImageButton>(
+      base::BindRepeating(&VornAppRail::OnAddButtonPressed, base::Unretained(this)));
+  add->SetImageModel(views::Button::STATE_NORMAL,
+                     ui::ImageModel::FromVectorIcon(vector_icons::kAddWeight500CustomIcon,
+                                                    kColorToolbarButtonIcon, kAddIconSize));
+  add->SetImageHorizontalAlignment(views::ImageButton::ALIGN_CENTER);
+  add->SetImageVerticalAlignment(views::ImageButton::ALIGN_MIDDLE);
+  SetUpCircularButton(add.get(), u"Add to the sidebar", kButtonSize);
+  views::InkDrop::Get(add.get())->SetMode(views::InkDropHost::InkDropMode::ON);
+  add_button_ = AddChildView(std::move(add));
+
+  // Earn items: built now, added below the spacer.
+  std::vector<std::pair<std::unique_ptr<views::Button>, std::string>> earn_items;
+  for (const base::Value& item : earn) {
+    const base::Value::Dict* dict = item.GetIfDict();
+    if (!dict)
+      continue;
+    const std::string* id = dict->FindString("id");
+    const std::string* name = dict->FindString("name");
+    const std::string* url = dict->FindString("url");
+    if (!id || !name || !url || id->empty())
+      continue;
+    earn_items.emplace_back(
+        MakeAppButton(*name, FindStringMember(*dict, "icon"),
+                      base::BindRepeating(&VornAppRail::OnEarnItemPressed,
+                                          base::Unretained(this), *url)),
+        *id);
+    earn_panel_ids_.push_back(base::StartsWith(*url, kPanelPrefix)
+                                  ? url->substr(sizeof(kPanelPrefix) - 1)
+                                  : std::string());
+  }
+
+  // The account item.
+  std::unique_ptr<views::Button> account;
+  if (std::optional<base::Value::Dict> dict = ReadJsonObjectPref(local_state, kSidebarAccount)) {
+    if (const std::string* url = dict->FindString("url")) {
+      const std::optional<std::string> initial = FindStringMember(*dict, "initial");
+      const std::optional<std::string> label = FindStringMember(*dict, "label");
+      base::RepeatingClosure pressed =
+          base::BindRepeating(&VornAppRail::OnEarnItemPressed, base::Unretained(this), *url);
+      if (initial && !initial->empty()) {
+        auto letter = std::make_unique<views::LabelButton>(
+            std::move(pressed), FirstCharacter(*initial), views::style::CONTEXT_BUTTON);
+        letter->SetHorizontalAlignment(gfx::ALIGN_CENTER);
+        letter->SetEnabledTextColors(SK_ColorWHITE);
+        letter->SetTextColor(views::Button::STATE_HOVERED, SK_ColorWHITE);
+        letter->SetBackground(views::CreateRoundedRectBackground(kAccountColor, kAccountRadius));
+        account = std::move(letter);
+      } else {
+        auto icon = std::make_unique<views::ImageButton>(std::move(pressed));
+        icon->SetImageModel(views::Button::STATE_NORMAL,
+                            ui::ImageModel::FromVectorIcon(vector_icons::kAccountCircleIcon,
+                                                           kColorToolbarButtonIcon, kIconSize));
+        icon->SetImageHorizontalAlignment(views::ImageButton::ALIGN_CENTER);
+        icon->SetImageVerticalAlignment(views::ImageButton::ALIGN_MIDDLE);
+        account = std::move(icon);
+      }
+      SetUpCircularButton(account.get(), label ? base::UTF8ToUTF16(*label) : u"Account",
+                          kAccountSize);
+    }
+  }
+
+  // The bottom group, pushed down by a spacer.
+  if (account || !earn_items.empty()) {
+    has_bottom_items_ = true;
+    views::View* spacer = AddChildView(std::make_unique<views::View>());
+    layout_->SetFlexForView(spacer, 1);
+    auto separator = std::make_unique<views::Separator>();
+    separator->SetPreferredSize(gfx::Size(24, 1));
+    AddChildView(std::move(separator));
+    for (auto& [button, id] : earn_items) {
+      views::Button* raw = AddChildView(std::move(button));
+      earn_buttons_.push_back({raw, id});
+    }
+    if (account)
+      account_button_ = AddChildView(std::move(account));
+  }
+
+  UpdateSelection();
+  UpdateVisibility();
+  PreferredSizeChanged();
+}
+
+// static
+std::unique_ptr<views::Button> VornAppRail::MakeAppButton(const std::string& name,
+                                                          const std::optional<std::string>& icon,
+                                                          base::RepeatingClosure pressed) {
+  std::unique_ptr<views::Button> button;
+  if (icon && base::StartsWith(*icon, kPngDataUrlPrefix)) {
+    std::string bytes;
+    if (base::Base64Decode(std::string_view(*icon).substr(sizeof(kPngDataUrlPrefix) - 1),
+                           &bytes) &&
+        !bytes.empty()) {
+      const gfx::Image image = gfx::Image::CreateFrom1xPNGBytes(
+          reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+      const gfx::ImageSkia resized = gfx::ImageSkiaOperations::CreateResizedImage(
+          image.AsImageSkia(), skia::ImageOperations::RESIZE_BEST, gfx::Size(kIconSize, kIconSize));
+      auto image_button = std::make_unique<views::ImageButton>(pressed);
+      image_button->SetImageModel(views::Button::STATE_NORMAL,
+                                  ui::ImageModel::FromImageSkia(resized));
+      image_button->SetImageHorizontalAlignment(views::ImageButton::ALIGN_CENTER);
+      image_button->SetImageVerticalAlignment(views::ImageButton::ALIGN_MIDDLE);
+      button = std::move(image_button);
+    }
+  }
+  if (!button) {
+    auto letter = std::make_unique<views::LabelButton>(pressed, FirstCharacter(name),
+                                                       views::style::CONTEXT_BUTTON);
+    letter->SetHorizontalAlignment(gfx::ALIGN_CENTER);
+    button = std::move(letter);
+  }
+  SetUpCircularButton(button.get(), base::UTF8ToUTF16(name), kButtonSize);
+  views::InkDrop::Get(button.get())->SetMode(views::InkDropHost::InkDropMode::ON);
+  return button;
+}
+
+// static
+std::u16string VornAppRail::FirstCharacter(const std::string& utf8) {
+  if (utf8.empty())
+    return std::u16string();
+  // The sequence length that the lead byte announces; the conversion below
+  // refuses a sequence that does not keep that promise.
+  const unsigned char lead = static_cast<unsigned char>(utf8[0]);
+  size_t length = 1;
+  if (lead >= 0xF0)
+    length = 4;
+  else if (lead >= 0xE0)
+    length = 3;
+  else if (lead >= 0xC0)
+    length = 2;
+  std::u16string character;
+  if (length > utf8.size() || !base::UTF8ToUTF16(utf8.data(), length, &character) ||
+      character.empty()) {
+    return std::u16string(1, u'\uFFFD');
+  }
+  return character;
+}
+
+void VornAppRail::UpdateSelection() {
+  for (const RailButtonEntry& entry : app_buttons_) {
+    if (!active_app_id_.empty() && active_app_id_ == entry.id) {
+      entry.button->SetBackground(
+          views::CreateRoundedRectBackground(kColorToolbarInkDropHover, kSelectionRadius));
+    } else {
+      entry.button->SetBackground(nullptr);
+    }
+  }
+  for (size_t i = 0; i < earn_buttons_.size() && i < earn_panel_ids_.size(); ++i) {
+    views::Button* button = earn_buttons_[i].button;
+    if (!active_app_id_.empty() && active_app_id_ == earn_panel_ids_[i]) {
+      button->SetBackground(
+          views::CreateRoundedRectBackground(kColorToolbarInkDropHover, kSelectionRadius));
+    } else {
+      button->SetBackground(nullptr);
+    }
+  }
+  ClearInkDrops();
+}
+
+void VornAppRail::UpdateVisibility() {
+  bool fullscreen = false;
+  if (GetWidget() && browser_view_) {
+    if (ExclusiveAccessManager* manager =
+            ExclusiveAccessManager::From(browser_view_->browser())) {
+      FullscreenController* controller = manager->fullscreen_controller();
+      fullscreen = controller->IsFullscreenForBrowser() || controller->IsTabFullscreen();
+    }
+  }
+  bool visible = is_normal_window_ && !fullscreen && (has_apps_ || has_bottom_items_);
+  if (visible) {
+    PrefService* local_state = LocalState();
+    visible = local_state && local_state->GetBoolean(kSidebarRail);
+  }
+  SetVisible(visible);
+}
+
+void VornAppRail::ClearInkDrops() {
+  std::vector<views::Button*> buttons;
+  for (const RailButtonEntry& entry : app_buttons_)
+    buttons.push_back(entry.button);
+  for (const RailButtonEntry& entry : earn_buttons_)
+    buttons.push_back(entry.button);
+  buttons.push_back(add_button_);
+  buttons.push_back(account_button_);
+  for (views::Button* button : buttons) {
+    if (!button)
+      continue;
+    views::InkDropHost* host = views::InkDrop::Get(button);
+    if (!host || host->GetMode() == views::InkDropHost::InkDropMode::OFF)
+      continue;
+    host->GetInkDrop()->SnapToHidden();
+    host->GetInkDrop()->SetHovered(button->IsMouseHovered());
+  }
+}
+
+void VornAppRail::ClearInkDropsSoon() {
+  base::SingleThreadTaskRunner::GetCurrentDefault()->PostTask(
+      FROM_HERE, base::BindOnce(&VornAppRail::ClearInkDrops, weak_factory_.GetWeakPtr()));
+}
+
+void VornAppRail::AddToContentsLayout(views::ProposedLayout& layout,
+                                      gfx::Rect& available_space) {
+  const bool visible = GetVisible();
+  const int column = visible ? kRailWidth : 0;
+  layout.child_layouts.push_back(views::ChildLayout{
+      this, visible, gfx::Rect(0, 0, column, available_space.height()), views::SizeBounds()});
+  available_space.Inset(gfx::Insets::TLBR(0, column, 0, 0));
+}
+
+void VornAppRail::AddedToWidget() {
+  if (!observed_side_panel_ && browser_view_) {
+    if (SidePanel* side_panel = browser_view_->contents_height_side_panel()) {
+      observed_side_panel_ = side_panel;
+      side_panel->AddObserver(this);
+    }
+  }
+  if (browser_view_) {
+    if (ExclusiveAccessManager* manager =
+            ExclusiveAccessManager::From(browser_view_->browser())) {
+      fullscreen_subscription_ = manager->RegisterChangeCallback(
+          base::BindRepeating(&VornAppRail::UpdateVisibility, base::Unretained(this)));
+    }
+  }
+  UpdateVisibility();
+}
+
+void VornAppRail::OnSidePanelViewDeleting(views::View* observed_view) {
+  if (observed_view != observed_side_panel_)
+    return;
+  observed_side_panel_->RemoveObserver(this);
+  observed_side_panel_ = nullptr;
+}
+
+// Opening apps, the side panel, split view, the menus and the nudge are not
+// built yet: the handlers below are their entry points.
+
+void VornAppRail::OnViewVisibilityChanged(views::View* observed_view,
+                                          views::View* starting_view) {}
+
+void VornAppRail::OnAppButtonPressed(const std::string& app_id) {}
+
+void VornAppRail::OnEarnItemPressed(const std::string& url) {}
+
+void VornAppRail::OpenApp(const std::string& app_id) {}
+
+void VornAppRail::OpenInSplitView(const std::string& app_id) {}
+
+void VornAppRail::OnOpenAppChanged() {}
+
+void VornAppRail::OnExpandChanged() {}
+
+void VornAppRail::OnSplitChanged() {}
+
+void VornAppRail::ShowAppContextMenu(views::View* source,
+                                     const gfx::Point& point,
+                                     ui::mojom::MenuSourceType source_type) {}
+
+void VornAppRail::OnAddButtonPressed() {}
+
+bool VornAppRail::IsMenuCommandEnabled(int command_id) const {
+  return false;
+}
+
+void VornAppRail::ExecuteCommand(int command_id, int event_flags) {}
+
+void VornAppRail::ShowNudge() {}
+
+void VornAppRail::OnNudgeResult(bool accepted) {}
+
+void VornAppRail::OnNudgeAnimationProgressed(const gfx::Animation* animation) {}
+
+void VornAppRail::AnimationEnded(const gfx::Animation* animation) {}
+
+std::unique_ptr<views::Widget> VornAppRail::CreateNudgeWidget(views::Widget::InitParams params) {
+  return std::make_unique<views::Widget>(std::move(params));
+}
+
+std::unique_ptr<views::View> VornAppRail::BuildNudgeView(std::u16string text,
+                                                         base::RepeatingClosure on_accept,
+                                                         base::RepeatingClosure on_dismiss) {
+  return nullptr;
+}
+
+// The secondary bases' entries run the rail's own operations.
+
+void VornAppRail::ShowContextMenuForViewImpl(views::View* source,
+                                             const gfx::Point& point,
+                                             ui::mojom::MenuSourceType source_type) {
+  ShowAppContextMenu(source, point, source_type);
+}
+
+bool VornAppRail::IsCommandIdChecked(int command_id) const {
+  return false;
+}
+
+bool VornAppRail::IsCommandIdEnabled(int command_id) const {
+  return IsMenuCommandEnabled(command_id);
+}
+
+bool VornAppRail::IsCommandIdVisible(int command_id) const {
+  return true;
+}
+
+bool VornAppRail::GetAcceleratorForCommandId(int command_id,
+                                             ui::Accelerator* accelerator) const {
+  return false;
+}
+
+void VornAppRail::AnimationProgressed(const gfx::Animation* animation) {
+  OnNudgeAnimationProgressed(animation);
+}
+
+void VornAppRail::OnViewIsDeleting(views::View* observed_view) {
+  OnSidePanelViewDeleting(observed_view);
+}
+
+}  // namespace vorn

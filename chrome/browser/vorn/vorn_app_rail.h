@@ -1,0 +1,185 @@
+#ifndef CHROME_BROWSER_VORN_VORN_APP_RAIL_H_
+#define CHROME_BROWSER_VORN_VORN_APP_RAIL_H_
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/callback_list.h"
+#include "base/functional/callback.h"
+#include "base/memory/raw_ptr.h"
+#include "base/memory/weak_ptr.h"
+#include "base/timer/timer.h"
+#include "components/prefs/pref_change_registrar.h"
+#include "ui/base/models/simple_menu_model.h"
+#include "ui/gfx/animation/animation_delegate.h"
+#include "ui/gfx/animation/slide_animation.h"
+#include "ui/gfx/geometry/point.h"
+#include "ui/gfx/geometry/rect.h"
+#include "ui/gfx/geometry/size.h"
+#include "ui/views/context_menu_controller.h"
+#include "ui/views/layout/proposed_layout.h"
+#include "ui/views/view.h"
+#include "ui/views/view_observer.h"
+#include "ui/views/widget/widget.h"
+
+class BrowserView;
+
+namespace views {
+class BoxLayout;
+class Button;
+class MenuRunner;
+}  // namespace views
+
+namespace vorn {
+
+// The app rail: a 44-pixel column of circular buttons at the left edge of a
+// browser window's contents area. From the top: one button per app of
+// "vorn.sidebar.apps", the "Add to the sidebar" button, and pushed to the
+// bottom a separator, the earn items of "vorn.sidebar.earn" and the account
+// item of "vorn.sidebar.account". The companion extension writes those
+// preferences; every change rebuilds the buttons in every window.
+class VornAppRail : public views::View,
+                    public views::ContextMenuController,
+                    public ui::SimpleMenuModel::Delegate,
+                    public gfx::AnimationDelegate,
+                    public views::ViewObserver {
+ public:
+  // Width of the rail's column in the contents area: a 36-pixel button and
+  // 4 pixels on each side.
+  static constexpr int kRailWidth = 44;
+
+  // A button of the rail with the id of the item it shows.
+  struct RailButtonEntry {
+    raw_ptr<views::Button> button;
+    std::string id;
+  };
+
+  explicit VornAppRail(BrowserView* browser_view);
+  VornAppRail(const VornAppRail&) = delete;
+  VornAppRail& operator=(const VornAppRail&) = delete;
+  ~VornAppRail() override;
+
+  // views::View:
+  void AddedToWidget() override;
+
+  // views::ViewObserver (the window's side panel):
+  void OnViewVisibilityChanged(views::View* observed_view, views::View* starting_view) override;
+  virtual void OnSidePanelViewDeleting(views::View* observed_view);
+
+  // The app buttons' context menu.
+  virtual void ShowAppContextMenu(views::View* source,
+                                  const gfx::Point& point,
+                                  ui::mojom::MenuSourceType source_type);
+
+  // ui::SimpleMenuModel::Delegate (both menus):
+  virtual bool IsMenuCommandEnabled(int command_id) const;
+  void ExecuteCommand(int command_id, int event_flags) override;
+
+  // gfx::AnimationDelegate (the nudge's slide):
+  virtual void OnNudgeAnimationProgressed(const gfx::Animation* animation);
+  void AnimationEnded(const gfx::Animation* animation) override;
+
+  // Adds the rail's child layout to the contents area's |layout| and takes
+  // its column off the left of |available_space|: 44 pixels while the rail
+  // is visible, none while it is hidden.
+  void AddToContentsLayout(views::ProposedLayout& layout, gfx::Rect& available_space);
+
+  // Builds an app or earn button: the icon when |icon| is a PNG data URL,
+  // else the name's first character. The caller owns the button.
+  static std::unique_ptr<views::Button> MakeAppButton(const std::string& name,
+                                                      const std::optional<std::string>& icon,
+                                                      base::RepeatingClosure pressed);
+
+  // The first character of |utf8| (one code point, U+FFFD for an ill-formed
+  // sequence), empty for an empty text.
+  static std::u16string FirstCharacter(const std::string& utf8);
+
+  // What tests look at.
+  const std::vector<RailButtonEntry>& app_buttons_for_testing() const { return app_buttons_; }
+  const std::vector<RailButtonEntry>& earn_buttons_for_testing() const { return earn_buttons_; }
+  views::Button* add_button_for_testing() const { return add_button_; }
+  views::Button* account_button_for_testing() const { return account_button_; }
+  void set_active_app_id_for_testing(const std::string& id) { active_app_id_ = id; }
+  void UpdateSelectionForTesting() { UpdateSelection(); }
+  void ClearInkDropsSoonForTesting() { ClearInkDropsSoon(); }
+
+ private:
+  // Rebuilds every button from the preferences.
+  void Rebuild();
+  // Highlights the button (app, or earn item naming it through "panel:") of
+  // the active app.
+  void UpdateSelection();
+  // Shows the rail exactly in a normal window, out of fullscreen, with items,
+  // while "vorn.sidebar.rail" is true.
+  void UpdateVisibility();
+  // Ends the ink ripples left on the buttons by a click.
+  void ClearInkDrops();
+  void ClearInkDropsSoon();
+
+  // Clicks, side panel and split view.
+  void OnAppButtonPressed(const std::string& app_id);
+  void OnEarnItemPressed(const std::string& url);
+  void OpenApp(const std::string& app_id);
+  void OpenInSplitView(const std::string& app_id);
+  void OnOpenAppChanged();
+  void OnExpandChanged();
+  void OnSplitChanged();
+
+  // Menus.
+  void OnAddButtonPressed();
+
+  // Nudge.
+  void ShowNudge();
+  void OnNudgeResult(bool accepted);
+  std::unique_ptr<views::Widget> CreateNudgeWidget(views::Widget::InitParams params);
+  std::unique_ptr<views::View> BuildNudgeView(std::u16string text,
+                                              base::RepeatingClosure on_accept,
+                                              base::RepeatingClosure on_dismiss);
+
+  // views::ContextMenuController:
+  void ShowContextMenuForViewImpl(views::View* source,
+                                  const gfx::Point& point,
+                                  ui::mojom::MenuSourceType source_type) override;
+  // ui::SimpleMenuModel::Delegate:
+  bool IsCommandIdChecked(int command_id) const override;
+  bool IsCommandIdEnabled(int command_id) const override;
+  bool IsCommandIdVisible(int command_id) const override;
+  bool GetAcceleratorForCommandId(int command_id, ui::Accelerator* accelerator) const override;
+  // gfx::AnimationDelegate:
+  void AnimationProgressed(const gfx::Animation* animation) override;
+  // views::ViewObserver:
+  void OnViewIsDeleting(views::View* observed_view) override;
+
+  raw_ptr<BrowserView> browser_view_;
+  bool is_normal_window_ = false;
+  raw_ptr<views::BoxLayout> layout_ = nullptr;
+  PrefChangeRegistrar local_state_registrar_;
+  base::CallbackListSubscription fullscreen_subscription_;
+  bool has_apps_ = false;
+  bool has_bottom_items_ = false;
+  std::string active_app_id_;
+  raw_ptr<views::View> observed_side_panel_ = nullptr;
+  raw_ptr<views::Button> add_button_ = nullptr;
+  raw_ptr<views::Button> account_button_ = nullptr;
+  std::vector<std::string> earn_panel_ids_;
+  bool side_panel_expanded_ = false;
+  std::vector<RailButtonEntry> app_buttons_;
+  std::vector<RailButtonEntry> earn_buttons_;
+  std::string last_nudge_json_;
+  std::unique_ptr<views::Widget> nudge_widget_;
+  gfx::Point nudge_origin_;
+  gfx::Size nudge_full_size_;
+  std::string nudge_panel_id_;
+  gfx::SlideAnimation nudge_animation_{this};
+  base::OneShotTimer nudge_hide_timer_;
+  std::string context_menu_app_id_;
+  std::unique_ptr<ui::SimpleMenuModel> menu_model_;
+  std::unique_ptr<views::MenuRunner> menu_runner_;
+  base::WeakPtrFactory<VornAppRail> weak_factory_{this};
+};
+
+}  // namespace vorn
+
+#endif  // CHROME_BROWSER_VORN_VORN_APP_RAIL_H_

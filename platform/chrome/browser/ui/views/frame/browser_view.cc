@@ -1,0 +1,88 @@
+#include "chrome/browser/ui/views/frame/browser_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/no_destructor.h"
+#include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/color/chrome_color_id.h"
+#include "chrome/browser/ui/color/chrome_color_mixers.h"
+#include "chrome/browser/ui/exclusive_access/exclusive_access_manager.h"
+#include "chrome/browser/ui/views/frame/multi_contents_view.h"
+#include "chrome/browser/ui/views/side_panel/side_panel.h"
+#include "ui/base/metadata/metadata_impl_macros.h"
+#include "ui/views/background.h"
+#include "ui/views/widget/widget.h"
+
+namespace {
+
+std::vector<BrowserView*>& AllBrowserViews() {
+  static base::NoDestructor<std::vector<BrowserView*>> views;
+  return *views;
+}
+
+}  // namespace
+
+BrowserView::BrowserView(std::unique_ptr<Browser> browser) : browser_(std::move(browser)) {
+  CHECK(browser_);
+  AddChromeColorMixers();
+  AllBrowserViews().push_back(this);
+  exclusive_access_manager_ = std::make_unique<ExclusiveAccessManager>(browser_.get());
+
+  top_container_ = AddChildView(std::make_unique<views::View>());
+  top_container_->SetBackground(views::CreateSolidBackground(kColorTabStripBackground));
+  multi_contents_view_ = AddChildView(std::make_unique<MultiContentsView>(this));
+  if (browser_->is_type_normal())
+    side_panel_ = AddChildView(std::make_unique<SidePanel>());
+}
+
+BrowserView::~BrowserView() {
+  // The views may look at the Browser and its features while they go.
+  RemoveAllChildViews();
+  top_container_ = nullptr;
+  multi_contents_view_ = nullptr;
+  side_panel_ = nullptr;
+  auto& all = AllBrowserViews();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  exclusive_access_manager_.reset();
+  browser_.reset();
+}
+
+// static
+std::unique_ptr<views::Widget> BrowserView::CreateBrowserWindow(std::unique_ptr<Browser> browser,
+                                                                const gfx::Rect& bounds) {
+  views::Widget::InitParams params(views::Widget::InitParams::CLIENT_OWNS_WIDGET,
+                                   views::Widget::InitParams::TYPE_WINDOW);
+  params.bounds = bounds;
+  params.name = "BrowserFrame";
+  auto widget = std::make_unique<views::Widget>(std::move(params));
+  widget->SetContentsView(std::make_unique<BrowserView>(std::move(browser)));
+  widget->Show();
+  return widget;
+}
+
+// static
+BrowserView* BrowserView::GetBrowserViewForBrowser(const BrowserWindowInterface* browser) {
+  for (BrowserView* view : AllBrowserViews()) {
+    if (view->browser_.get() == browser)
+      return view;
+  }
+  return nullptr;
+}
+
+void BrowserView::Layout() {
+  const int top = std::min(kTopContainerHeight, height());
+  top_container_->SetBounds(0, 0, width(), top);
+  const int row_height = height() - top;
+  int side_panel_width = 0;
+  if (side_panel_ && side_panel_->GetVisible()) {
+    // The side panel gets its preferred width, as far as the window has it.
+    side_panel_width = std::min(side_panel_->GetPreferredSize().width(), width());
+    side_panel_->SetBounds(width() - side_panel_width, top, side_panel_width, row_height);
+  }
+  multi_contents_view_->SetBounds(0, top, width() - side_panel_width, row_height);
+  views::View::Layout();
+}
+
+BEGIN_METADATA(BrowserView)
+END_METADATA

@@ -1,0 +1,62 @@
+#ifndef CHROME_BROWSER_UI_VIEWS_FRAME_BROWSER_VIEW_H_
+#define CHROME_BROWSER_UI_VIEWS_FRAME_BROWSER_VIEW_H_
+
+#include <memory>
+
+#include "ui/gfx/geometry/rect.h"
+#include "ui/views/view.h"
+
+class Browser;
+class BrowserWindowInterface;
+class ExclusiveAccessManager;
+class MultiContentsView;
+class SidePanel;
+
+namespace views {
+class Widget;
+}
+
+// The view of one browser window: the top container (tab strip and
+// toolbar), and below it the contents area and, on its right, the side
+// panel. It owns its Browser and is the contents view of the window widget.
+class BrowserView : public views::View {
+  METADATA_HEADER(BrowserView, views::View);
+
+ public:
+  // Height of the top container.
+  static constexpr int kTopContainerHeight = 40;
+
+  explicit BrowserView(std::unique_ptr<Browser> browser);
+  ~BrowserView() override;
+
+  // Opens a window for |browser| at |bounds| (screen coordinates): a widget
+  // whose contents view is a new BrowserView, shown and active. The caller
+  // owns the widget; destroying it closes the window and its Browser.
+  static std::unique_ptr<views::Widget> CreateBrowserWindow(std::unique_ptr<Browser> browser,
+                                                            const gfx::Rect& bounds);
+  // The view of |browser|'s window, or null.
+  static BrowserView* GetBrowserViewForBrowser(const BrowserWindowInterface* browser);
+
+  Browser* browser() { return browser_.get(); }
+  const Browser* browser() const { return browser_.get(); }
+  views::View* top_container() { return top_container_; }
+  MultiContentsView* multi_contents_view() { return multi_contents_view_; }
+  // The side panel beside the contents; null in windows that have none
+  // (popups, app and developer-tools windows).
+  SidePanel* contents_height_side_panel() { return side_panel_; }
+  ExclusiveAccessManager* exclusive_access_manager() { return exclusive_access_manager_.get(); }
+
+ protected:
+  // views::View:
+  void Layout() override;
+
+ private:
+  // Declared first so that it goes last: everything below may use it.
+  std::unique_ptr<Browser> browser_;
+  std::unique_ptr<ExclusiveAccessManager> exclusive_access_manager_;
+  views::View* top_container_ = nullptr;
+  MultiContentsView* multi_contents_view_ = nullptr;
+  SidePanel* side_panel_ = nullptr;
+};
+
+#endif  // CHROME_BROWSER_UI_VIEWS_FRAME_BROWSER_VIEW_H_

@@ -1,0 +1,211 @@
+#include "chrome/browser/vorn_companion_script.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "base/files/file_util.h"
+#include "base/functional/bind.h"
+#include "base/json/json_reader.h"
+#include "base/json/json_writer.h"
+#include "base/location.h"
+#include "base/strings/string_split.h"
+#include "base/strings/string_util.h"
+#include "base/task/single_thread_task_runner.h"
+#include "chrome/browser/extensions/api/settings_private/settings_private_api.h"
+#include "chrome/browser/extensions/api/settings_private/settings_private_event_router_factory.h"
+#include "chrome/browser/profiles/profile.h"
+#include "extensions/browser/event_router.h"
+#include "extensions/common/caller_context.h"
+
+namespace {
+
+constexpr char kOnPrefsChanged[] = "settingsPrivate.onPrefsChanged";
+constexpr char kSetPref[] = "settingsPrivate.setPref";
+constexpr char kCallerUrl[] = "chrome://settings/";
+constexpr char kLineForm[] = R"({"name": KEY, "value": VALUE, "delay_ms": N})";
+constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
+constexpr size_t kMaxJsonDepth = 200;
+// Long values (icon data, app lists) are cut so each line stays readable.
+constexpr size_t kMaxValueChars = 160;
+
+std::string Short(const base::Value& value) {
+  std::optional<std::string> text = base::WriteJson(value, kMaxJsonDepth);
+  if (!text)
+    return "<unprintable " + std::string(base::Value::GetTypeName(value.type())) + ">";
+  if (text->size() > kMaxValueChars) {
+    text->resize(kMaxValueChars - 3);
+    text->append("...");
+  }
+  return *text;
+}
+
+void PrintToStdout(const std::string& line) {
+  std::fprintf(stdout, "[companion-script] %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+CompanionScriptPlayer::CompanionScriptPlayer(Profile* profile,
+                                             const std::string& script,
+                                             CompanionScriptOutput output,
+                                             base::OnceClosure on_done)
+    : profile_(profile),
+      lines_(base::SplitString(script, "\n", base::KEEP_WHITESPACE, base::SPLIT_WANT_ALL)),
+      output_(output ? std::move(output) : base::BindRepeating(&PrintToStdout)),
+      on_done_(std::move(on_done)) {}
+
+CompanionScriptPlayer::~CompanionScriptPlayer() {
+  if (event_router_)
+    event_router_->RemoveEventListener(listener_id_);
+}
+
+void CompanionScriptPlayer::Start() {
+  task_runner_ = base::SingleThreadTaskRunner::GetCurrentDefault();
+  extensions::SettingsPrivateEventRouterFactory::GetForProfile(profile_);
+  extensions::EventRouter* router = extensions::EventRouter::Get(profile_);
+  listener_id_ = router->AddEventListener(
+      kOnPrefsChanged, extensions::CallerContext::ForPage(kCallerUrl),
+      base::BindRepeating(&CompanionScriptPlayer::OnEvent, weak_factory_.GetWeakPtr()));
+  if (listener_id_)
+    event_router_ = router->AsWeakPtr();
+  else
+    Print("events: refused by the settings API");
+  task_runner_->PostTask(FROM_HERE, base::BindOnce(&CompanionScriptPlayer::PlayNext,
+                                                   weak_factory_.GetWeakPtr()));
+}
+
+std::optional<CompanionScriptPlayer::Call> CompanionScriptPlayer::ParseLine(
+    size_t line_number,
+    std::string_view line) {
+  std::string prefix = "line " + std::to_string(line_number) + ": ";
+  base::JSONReader::Result parsed =
+      base::JSONReader::ReadAndReturnValueWithError(line, base::JSON_PARSE_RFC, kMaxJsonDepth);
+  if (!parsed.has_value()) {
+    Print(prefix + "not valid JSON (" + parsed.error().message + "); skipped");
+    return std::nullopt;
+  }
+  if (!parsed->is_dict()) {
+    Print(prefix + "not an object of the form " + kLineForm + "; skipped");
+    return std::nullopt;
+  }
+  const base::Value::Dict& dict = parsed->GetDict();
+  for (const auto [key, value] : dict) {
+    if (key != "name" && key != "value" && key != "delay_ms") {
+      Print(prefix + "unknown member \"" + key + "\" (the form is " + kLineForm + "); skipped");
+      return std::nullopt;
+    }
+  }
+  const std::string* name = dict.FindString("name");
+  if (!name) {
+    Print(prefix + "\"name\" must be a string (the form is " + kLineForm + "); skipped");
+    return std::nullopt;
+  }
+  const base::Value* value = dict.Find("value");
+  if (!value) {
+    Print(prefix + "\"value\" is missing (the form is " + kLineForm + "); skipped");
+    return std::nullopt;
+  }
+  base::TimeDelta delay;
+  if (const base::Value* delay_ms = dict.Find("delay_ms")) {
+    std::optional<double> ms = delay_ms->GetIfDouble();
+    if (!ms || *ms < 0 || *ms != std::floor(*ms) ||
+        *ms > static_cast<double>(std::numeric_limits<int>::max())) {
+      Print(prefix + "\"delay_ms\" must be a whole number of milliseconds from 0 to " +
+            std::to_string(std::numeric_limits<int>::max()) + "; skipped");
+      return std::nullopt;
+    }
+    delay = base::Milliseconds(static_cast<int64_t>(*ms));
+  }
+  return Call{line_number, *name, value->Clone(), delay};
+}
+
+void CompanionScriptPlayer::PlayNext() {
+  while (next_line_ < lines_.size()) {
+    size_t line_number = next_line_ + 1;
+    std::string_view line =
+        base::TrimWhitespaceASCII(lines_[next_line_++], base::TRIM_ALL);
+    if (line.empty())
+      continue;
+    std::optional<Call> call = ParseLine(line_number, line);
+    if (!call) {
+      ++bad_lines_;
+      continue;
+    }
+    base::TimeDelta delay = call->delay;
+    task_runner_->PostDelayedTask(
+        FROM_HERE,
+        base::BindOnce(&CompanionScriptPlayer::RunCall, weak_factory_.GetWeakPtr(),
+                       std::move(*call)),
+        delay);
+    return;
+  }
+  done_ = true;
+  Print("done: " + std::to_string(calls_) + (calls_ == 1 ? " call, " : " calls, ") +
+        std::to_string(bad_lines_) + (bad_lines_ == 1 ? " bad line" : " bad lines") +
+        "; still listening");
+  if (on_done_)
+    std::move(on_done_).Run();
+}
+
+void CompanionScriptPlayer::RunCall(Call call) {
+  ++calls_;
+  std::string text = "line " + std::to_string(call.line_number) + ": setPref " + call.name +
+                     " " + Short(call.value) + " -> ";
+  ExtensionFunction::ResponseValue response = extensions::RunSettingsPrivateFunction(
+      kSetPref, profile_, extensions::CallerContext::ForPage(kCallerUrl),
+      base::Value::List().Append(call.name).Append(std::move(call.value)));
+  if (!response.success())
+    text += "error: " + response.error();
+  else if (response.arguments().empty())
+    text += "(no result)";
+  else
+    text += Short(response.arguments()[0]);
+  Print(text);
+  PlayNext();
+}
+
+void CompanionScriptPlayer::OnEvent(const extensions::Event& event) {
+  if (event.event_args.empty() || !event.event_args[0].is_list())
+    return;
+  const base::Value::List& prefs = event.event_args[0].GetList();
+  if (prefs.empty()) {
+    Print("event: a preference changed that no longer resolves");
+    return;
+  }
+  for (const base::Value& pref : prefs) {
+    if (!pref.is_dict())
+      continue;
+    const std::string* key = pref.GetDict().FindString("key");
+    const base::Value* value = pref.GetDict().Find("value");
+    Print("event: " + (key ? *key : std::string("?")) + " = " +
+          (value ? Short(*value) : std::string("(no value)")));
+  }
+}
+
+void CompanionScriptPlayer::Print(const std::string& line) {
+  output_.Run(line);
+}
+
+std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const base::FilePath& path,
+                                                          Profile* profile,
+                                                          CompanionScriptOutput output,
+                                                          base::OnceClosure on_done) {
+  if (!output)
+    output = base::BindRepeating(&PrintToStdout);
+  std::string script;
+  if (!base::ReadFileToStringWithMaxSize(path, &script, kMaxScriptBytes)) {
+    output.Run("cannot read " + path.value() + " (missing, unreadable or over " +
+               std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB); nothing played");
+    return nullptr;
+  }
+  if (!profile) {
+    output.Run("no profile to play " + path.value() + " in; nothing played");
+    return nullptr;
+  }
+  auto player = std::make_unique<CompanionScriptPlayer>(profile, script, std::move(output),
+                                                        std::move(on_done));
+  player->Start();
+  return player;
+}

@@ -1,0 +1,91 @@
+#ifndef CHROME_BROWSER_VORN_COMPANION_SCRIPT_H_
+#define CHROME_BROWSER_VORN_COMPANION_SCRIPT_H_
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/functional/callback.h"
+#include "base/memory/scoped_refptr.h"
+#include "base/memory/weak_ptr.h"
+#include "base/time/time.h"
+#include "base/values.h"
+
+class Profile;
+
+namespace base {
+class SingleThreadTaskRunner;
+}
+
+namespace extensions {
+class EventRouter;
+struct Event;
+}  // namespace extensions
+
+// Where the player's lines go; by default, to standard output.
+using CompanionScriptOutput = base::RepeatingCallback<void(const std::string& line)>;
+
+// Plays a script of settingsPrivate.setPref calls in place of the companion
+// extension, which cannot load under its own id in this build. Each line of
+// the script is one JSON object {"name": KEY, "value": VALUE, "delay_ms": N},
+// "delay_ms" optional: the wait before that call. The calls go through the
+// API and its checks as a settings page at "chrome://settings/" makes them.
+// It prints each answer and every "settingsPrivate.onPrefsChanged" event it
+// hears, from the start until it is destroyed. A line that is not such an
+// object is reported with its line number and skipped; blank lines are
+// skipped silently.
+class CompanionScriptPlayer {
+ public:
+  CompanionScriptPlayer(Profile* profile,
+                        const std::string& script,
+                        CompanionScriptOutput output,
+                        base::OnceClosure on_done);
+  CompanionScriptPlayer(const CompanionScriptPlayer&) = delete;
+  CompanionScriptPlayer& operator=(const CompanionScriptPlayer&) = delete;
+  ~CompanionScriptPlayer();
+
+  // Starts listening and posts the first step to the UI sequence.
+  void Start();
+  bool done() const { return done_; }
+
+ private:
+  struct Call {
+    size_t line_number;
+    std::string name;
+    base::Value value;
+    base::TimeDelta delay;
+  };
+
+  // The call a line asks for; nothing, after printing why, for a bad line.
+  std::optional<Call> ParseLine(size_t line_number, std::string_view line);
+  void PlayNext();
+  void RunCall(Call call);
+  void OnEvent(const extensions::Event& event);
+  void Print(const std::string& line);
+
+  Profile* const profile_;
+  std::vector<std::string> lines_;
+  CompanionScriptOutput output_;
+  base::OnceClosure on_done_;
+  scoped_refptr<base::SingleThreadTaskRunner> task_runner_;
+  size_t next_line_ = 0;
+  int calls_ = 0;
+  int bad_lines_ = 0;
+  bool done_ = false;
+  base::WeakPtr<extensions::EventRouter> event_router_;
+  int listener_id_ = 0;
+  base::WeakPtrFactory<CompanionScriptPlayer> weak_factory_{this};
+};
+
+// Reads the script at |path| and starts playing it for |profile| on the
+// current (UI) sequence. The player keeps printing change events after the
+// last line; destroy it before |profile| goes. Null, after printing why, when
+// the file cannot be read. |on_done| runs after the last line's answer.
+std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const base::FilePath& path,
+                                                          Profile* profile,
+                                                          CompanionScriptOutput output = {},
+                                                          base::OnceClosure on_done = {});
+
+#endif  // CHROME_BROWSER_VORN_COMPANION_SCRIPT_H_

@@ -1,0 +1,23 @@
+#ifndef CONTENT_PUBLIC_COMMON_PROCESS_TYPE_H_
+#define CONTENT_PUBLIC_COMMON_PROCESS_TYPE_H_
+
+namespace content {
+
+// The kinds of process of the browser. Network and storage services run in
+// utility processes.
+enum ProcessType {
+  PROCESS_TYPE_UNKNOWN = 1,
+  PROCESS_TYPE_BROWSER,
+  PROCESS_TYPE_RENDERER,
+  PROCESS_TYPE_UTILITY,
+  PROCESS_TYPE_ZYGOTE,
+  PROCESS_TYPE_SANDBOX_HELPER,
+  PROCESS_TYPE_GPU,
+  PROCESS_TYPE_PPAPI_PLUGIN,
+  PROCESS_TYPE_PPAPI_BROKER,
+  PROCESS_TYPE_CONTENT_END,
+};
+
+}  // namespace content
+
+#endif  // CONTENT_PUBLIC_COMMON_PROCESS_TYPE_H_

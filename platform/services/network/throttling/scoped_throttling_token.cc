@@ -1,0 +1,34 @@
+#include "services/network/throttling/scoped_throttling_token.h"
+
+#include "base/no_destructor.h"
+#include "services/network/throttling/throttling_controller.h"
+
+namespace network {
+
+// static
+std::unique_ptr<ScopedThrottlingToken> ScopedThrottlingToken::MaybeCreate(
+    uint32_t net_log_source_id,
+    const std::optional<base::UnguessableToken>& throttling_profile_id) {
+  if (!throttling_profile_id) {
+    // Vorn: no profile of its own: the browser's bandwidth cap ("VornLimi...") applies.
+    static const base::NoDestructor<base::UnguessableToken> kLimiterProfileId(
+        *base::UnguessableToken::Deserialize(0x566f726e4c696d69ULL, 0x7400000000000001ULL));
+    return std::unique_ptr<ScopedThrottlingToken>(
+        new ScopedThrottlingToken(net_log_source_id, *kLimiterProfileId));
+  }
+  return std::unique_ptr<ScopedThrottlingToken>(
+      new ScopedThrottlingToken(net_log_source_id, *throttling_profile_id));
+}
+
+ScopedThrottlingToken::ScopedThrottlingToken(uint32_t net_log_source_id,
+                                             const base::UnguessableToken& throttling_profile_id)
+    : net_log_source_id_(net_log_source_id), throttling_profile_id_(throttling_profile_id) {
+  ThrottlingController::RegisterProfileIDForNetLogSource(net_log_source_id_,
+                                                         throttling_profile_id_);
+}
+
+ScopedThrottlingToken::~ScopedThrottlingToken() {
+  ThrottlingController::UnregisterNetLogSource(net_log_source_id_);
+}
+
+}  // namespace network

@@ -1,0 +1,16 @@
+#ifndef UI_VIEWS_ANIMATION_INK_DROP_STATE_H_
+#define UI_VIEWS_ANIMATION_INK_DROP_STATE_H_
+
+namespace views {
+
+enum class InkDropState {
+  HIDDEN,
+  ACTION_PENDING,
+  ACTION_TRIGGERED,
+  ACTIVATED,
+  DEACTIVATED,
+};
+
+}  // namespace views
+
+#endif  // UI_VIEWS_ANIMATION_INK_DROP_STATE_H_
