@@ -56,6 +56,40 @@ TEST_F(GURLTest, ReplaceSchemeReReadsTheURL) {
   EXPECT_TRUE(GURL("chrome://").ReplaceComponents(replacements).is_empty());
 }
 
+// Replacing only the scheme gives what parsing the new text gives.
+TEST_F(GURLTest, SchemeReplacementEqualsParsingTheNewText) {
+  struct {
+    const char* url;
+    const char* scheme;
+  } kCases[] = {
+      {"chrome://settings/a/b?q=1#r", "vorn"},
+      {"vorn://settings/", "CHROME"},
+      {"http://u:p@a.com:443/x", "https"},
+      {"https://a.com:80/x", "http"},
+      {"http://a.com:8080/", "ws"},
+      {"http://u:p@a.com:81/", "chrome"},
+      {"chrome://settings/", "http"},
+      {"chrome://settings/", "file"},
+      {"file:///tmp/x", "chrome"},
+      {"chrome://settings/", "about"},
+      {"about:blank", "chrome"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.url) + " -> " + c.scheme);
+    const GURL url(c.url);
+    GURL::Replacements replacements;
+    replacements.SetSchemeStr(c.scheme);
+    const GURL replaced = url.ReplaceComponents(replacements);
+    const std::string& spec = url.spec();
+    const GURL parsed(std::string(c.scheme) + spec.substr(spec.find(':')));
+    EXPECT_EQ(parsed.possibly_invalid_spec(), replaced.possibly_invalid_spec());
+    EXPECT_EQ(parsed.is_valid(), replaced.is_valid());
+    EXPECT_EQ(parsed.host(), replaced.host());
+    EXPECT_EQ(parsed.path(), replaced.path());
+    EXPECT_EQ(parsed.ref(), replaced.ref());
+  }
+}
+
 TEST_F(GURLTest, ReplaceOtherComponents) {
   const GURL url("http://a.com/x?q#r");
   struct {

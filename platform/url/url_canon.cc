@@ -108,15 +108,19 @@ bool AppendEscapedComponent(const char* spec,
                             ShouldEscape should_escape,
                             std::string* output) {
   bool ok = true;
+  int run_start = begin;  // Characters that are copied as they are.
   for (int i = begin; i < end; ++i) {
     const unsigned char c = static_cast<unsigned char>(spec[i]);
+    if (c < 0x80 && !should_escape(c))
+      continue;
+    output->append(spec + run_start, static_cast<size_t>(i - run_start));
     if (c >= 0x80)
       ok &= AppendEscapedUTF8Char(spec, end, &i, output);
-    else if (should_escape(c))
-      AppendEscapedByte(c, output);
     else
-      output->push_back(static_cast<char>(c));
+      AppendEscapedByte(c, output);
+    run_start = i + 1;
   }
+  output->append(spec + run_start, static_cast<size_t>(end - run_start));
   return ok;
 }
 
@@ -533,6 +537,21 @@ bool CanonicalizePath(const char* spec,
     ++i;
   while (true) {
     while (i < path.end() && !IsURLSlash(spec[i])) {
+      // Copy the run of characters that stay as they are in one go.
+      int run_end = i;
+      while (run_end < path.end()) {
+        const unsigned char r = static_cast<unsigned char>(spec[run_end]);
+        if (r >= 0x80 || r == '%' || IsURLSlash(static_cast<char>(r)) ||
+            PathShouldEscape(r)) {
+          break;
+        }
+        ++run_end;
+      }
+      if (run_end > i) {
+        output->append(spec + i, static_cast<size_t>(run_end - i));
+        i = run_end;
+        continue;
+      }
       const unsigned char c = static_cast<unsigned char>(spec[i]);
       unsigned char decoded;
       if (c == '%' && DecodeEscaped(spec, i, path.end(), &decoded) &&

@@ -76,10 +76,21 @@ void AddScheme(const char* new_scheme, std::vector<std::string>* schemes) {
     schemes->push_back(scheme);
 }
 
+// Registered schemes are lower case; |scheme| may be in any case.
+bool SchemeEquals(std::string_view scheme, const std::string& registered) {
+  if (scheme.size() != registered.size())
+    return false;
+  for (size_t i = 0; i < scheme.size(); ++i) {
+    if (base::ToLowerASCII(scheme[i]) != registered[i])
+      return false;
+  }
+  return true;
+}
+
 std::optional<SchemeType> LookUp(std::string_view scheme,
                                  const std::vector<RegisteredScheme>& list) {
   for (const RegisteredScheme& registered : list) {
-    if (base::EqualsCaseInsensitiveASCII(scheme, registered.scheme))
+    if (SchemeEquals(scheme, registered.scheme))
       return registered.type;
   }
   return std::nullopt;
@@ -91,7 +102,7 @@ std::string_view SchemeText(const char* spec, const Component& scheme) {
   return std::string_view(spec + scheme.begin, static_cast<size_t>(scheme.len));
 }
 
-bool IsRemovableWhitespace(char c) {
+inline bool IsRemovableWhitespace(char c) {
   return c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -100,7 +111,14 @@ bool IsRemovableWhitespace(char c) {
 std::string_view RemoveURLWhitespace(std::string_view spec,
                                      std::string* buffer,
                                      bool* potentially_dangling_markup) {
-  if (std::none_of(spec.begin(), spec.end(), IsRemovableWhitespace))
+  bool found = false;
+  for (char c : spec) {
+    if (c == '\t' || c == '\n' || c == '\r') {
+      found = true;
+      break;
+    }
+  }
+  if (!found)
     return spec;
   bool had_newline = false;
   buffer->clear();
@@ -303,7 +321,7 @@ bool Canonicalize(const char* spec,
   Parsed parsed_input;
   bool success;
   SchemeType scheme_type;
-  if (base::EqualsCaseInsensitiveASCII(SchemeText(s, scheme), kFileScheme)) {
+  if (SchemeEquals(SchemeText(s, scheme), kFileScheme)) {
     ParseFileURL(s, len, &parsed_input);
     success = CanonicalizeFileURL(s, parsed_input, output, output_parsed);
   } else if (GetStandardSchemeType(s, scheme, &scheme_type)) {
@@ -418,14 +436,47 @@ bool ReplaceComponents(const char* spec,
   if (replacements.IsSchemeOverridden()) {
     // Read the URL again under the new scheme, then apply the rest.
     std::string rewritten;
-    Component unused;
-    CanonicalizeScheme(sources.scheme, repl.scheme, &rewritten, &unused);
+    Component new_scheme;
+    const bool scheme_ok =
+        CanonicalizeScheme(sources.scheme, repl.scheme, &rewritten, &new_scheme);
+    const URLComponentSource<char>& s = sources;
+    const bool only_scheme = !s.username && !s.password && !s.host &&
+                             !s.port && !s.path && !s.query && !s.ref;
+    SchemeType old_type;
+    SchemeType new_type;
+    const std::string_view new_scheme_text(rewritten.data(),
+                                           static_cast<size_t>(new_scheme.len));
+    const std::string_view old_scheme_text = SchemeText(spec, parsed.scheme);
+    if (only_scheme && scheme_ok && parsed.host.is_nonempty() &&
+        !SchemeEquals(old_scheme_text, kFileScheme) &&
+        !SchemeEquals(new_scheme_text, kFileScheme) &&
+        GetStandardSchemeType(spec, parsed.scheme, &old_type) &&
+        GetStandardSchemeType(rewritten.data(), new_scheme, &new_type) &&
+        old_type == new_type &&
+        DefaultPortForScheme(old_scheme_text) ==
+            DefaultPortForScheme(new_scheme_text)) {
+      // Between standard schemes of one kind the canonical rest of the URL
+      // is the same: only the scheme text and the offsets change.
+      const int after_colon = parsed.scheme.end() + 1;
+      output->assign(rewritten);
+      output->append(spec + after_colon,
+                     static_cast<size_t>(spec_len - after_colon));
+      *out_parsed = parsed;
+      out_parsed->scheme = Component(0, new_scheme.len);
+      const int delta = new_scheme.len - parsed.scheme.len;
+      for (Component* component :
+           {&out_parsed->username, &out_parsed->password, &out_parsed->host,
+            &out_parsed->port, &out_parsed->path, &out_parsed->query,
+            &out_parsed->ref}) {
+        if (component->is_valid())
+          component->begin += delta;
+      }
+      return true;
+    }
     const int after_colon = parsed.scheme.is_valid() ? parsed.scheme.end() + 1 : 0;
     if (spec_len > after_colon)
       rewritten.append(spec + after_colon, static_cast<size_t>(spec_len - after_colon));
-    const URLComponentSource<char>& s = sources;
-    if (!s.username && !s.password && !s.host && !s.port && !s.path &&
-        !s.query && !s.ref) {
+    if (only_scheme) {
       // Only the scheme changes: reading the URL again is the whole job.
       return Canonicalize(rewritten.data(), static_cast<int>(rewritten.size()),
                           true, output, out_parsed);

@@ -1,11 +1,14 @@
 #include "chrome/browser/vorn/vorn_limiter.h"
 
+#include <chrono>
 #include <limits>
+#include <thread>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/command_line.h"
 #include "base/process/process.h"
 #include "base/process/process_handle.h"
 #include "base/system/sys_info.h"
@@ -400,6 +403,32 @@ TEST_F(LimiterTest, BandwidthCapFollowsItsPreferencesAndOutlivesTheLimiter) {
   ResetLimiter(nullptr);
   env_.RunUntilIdle();
   EXPECT_EQ(2097152.0, LoaderThroughput()) << "shutdown leaves the rule in place";
+}
+
+TEST(LimiterRealProcessTest, ABusyRendererGetsAShareAndTheProcessesAFootprint) {
+  base::test::TaskEnvironment env(base::test::TaskEnvironment::TimeSource::MOCK_TIME);
+  ScopedTestingNetworkService network_service;
+  ScopedTestingLocalState local_state;
+  TestingProfile profile;
+  content::RenderProcessHost host(&profile);
+  base::CommandLine busy_loop(base::FilePath("/bin/sh"));
+  busy_loop.AppendArg("-c");
+  busy_loop.AppendArg("while :; do :; done");
+  ASSERT_TRUE(host.Init(busy_loop));
+  const base::ProcessId pid = host.GetProcess().Pid();
+
+  StartLimiter();
+  env.FastForwardBy(kLimiterSampleInterval);  // First samples.
+  // Real processor time passes while the mock clock stands still.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  env.FastForwardBy(kLimiterSampleInterval);
+
+  LimiterTestApi api(GetLimiterForTesting());
+  ASSERT_TRUE(api.shares().contains(pid));
+  EXPECT_GT(api.shares().at(pid), 0.0);
+  EXPECT_GT(*local_state.Get()->GetDict(kLimitsStatus).FindInt("ram_mb"), 0)
+      << "the browser process itself has a footprint";
+  ResetLimiter(nullptr);
 }
 
 }  // namespace
