@@ -48,6 +48,10 @@
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/views/frame/browser_view.h"
+#include "ui/gfx/geometry/rect.h"
+#include "ui/views/widget/widget.h"
+#include "ui/views/widget/widget_screenshot.h"
 #include "chrome/common/chrome_paths.h"
 #include "chrome/common/chrome_switches.h"
 #include "components/prefs/pref_change_registrar.h"
@@ -60,6 +64,7 @@ namespace {
 
 constexpr char kRunSeconds[] = "run-seconds";
 constexpr char kCompanionScript[] = "companion-script";
+constexpr char kScreenshot[] = "screenshot";
 constexpr char kBusyBackgroundTab[] = "busy-background-tab";
 constexpr char kRendererBusyPercent[] = "renderer-busy-percent";
 constexpr int kTabCount = 3;
@@ -118,6 +123,7 @@ struct Options {
   int run_seconds = 0;  // 0: until Ctrl-C.
   bool busy_background_tab = false;
   base::FilePath companion_script;
+  base::FilePath screenshot;
 };
 
 Options ParseOptions(const base::CommandLine& command_line) {
@@ -151,19 +157,28 @@ Options ParseOptions(const base::CommandLine& command_line) {
       Fail("--companion-script wants an existing file, not \"" +
            options.companion_script.value() + "\"");
   }
+  if (command_line.HasSwitch(kScreenshot)) {
+    options.screenshot = command_line.GetSwitchValuePath(kScreenshot);
+    if (options.screenshot.empty() || !base::DirectoryExists(options.screenshot.DirName()))
+      Fail("--screenshot wants a PNG file name in an existing folder");
+  }
   return options;
 }
 
 // One normal window with |kTabCount| tabs, each in its own real renderer;
 // the first tab is in front.
 struct BrowserWindow {
+  // The renderers outlive the window, whose tabs they host.
   std::vector<std::unique_ptr<content::RenderProcessHost>> hosts;
-  std::unique_ptr<Browser> browser;
+  raw_ptr<Browser> browser;
+  std::unique_ptr<views::Widget> widget;
 };
 
 BrowserWindow OpenWindow(Profile* profile, bool busy_background_tab) {
   BrowserWindow window;
-  window.browser = Browser::Create(Browser::CreateParams(profile, /*user_gesture=*/true));
+  std::unique_ptr<Browser> browser =
+      Browser::Create(Browser::CreateParams(profile, /*user_gesture=*/true));
+  window.browser = browser.get();
   base::FilePath self;
   base::PathService::Get(base::FILE_EXE, &self);
   for (int i = 0; i < kTabCount; ++i) {
@@ -180,6 +195,7 @@ BrowserWindow OpenWindow(Profile* profile, bool busy_background_tab) {
                                                          /*foreground=*/i == 0);
     window.hosts.push_back(std::move(host));
   }
+  window.widget = BrowserView::CreateBrowserWindow(std::move(browser), gfx::Rect(0, 0, 1000, 640));
   return window;
 }
 
@@ -272,8 +288,8 @@ int main(int argc, char** argv) {
   for (const auto& host : window.hosts)
     Print("  " + base::NumberToString(host->GetProcess().Pid()));
 
-  auto printer = std::make_unique<ActivityPrinter>(browser_process->local_state(),
-                                                   window.browser.get());
+  auto printer =
+      std::make_unique<ActivityPrinter>(browser_process->local_state(), window.browser);
   ChromeBrowserMainParts main_parts;
   main_parts.PreMainMessageLoopRun();
   std::unique_ptr<CompanionScriptPlayer> companion_script;
@@ -308,13 +324,20 @@ int main(int argc, char** argv) {
   }
   run_loop.Run();
 
+  if (!options.screenshot.empty()) {
+    if (views::WriteWidgetScreenshot(window.widget.get(), options.screenshot))
+      Print("screenshot of the window: " + options.screenshot.value());
+    else
+      Print("could not write the screenshot to " + options.screenshot.value());
+  }
   Print("shutting down");
   quit_poll.Stop();
   main_parts.PostMainMessageLoopRun();
   companion_script.reset();
   printer.reset();
   toolbar_model.reset();
-  window.browser.reset();
+  window.browser = nullptr;
+  window.widget.reset();
   window.hosts.clear();
   browser_process->StartTearDown();
   base::ThreadPoolInstance::Get()->Shutdown();

@@ -198,7 +198,7 @@ TEST(ViewTest, AddedToWidgetRunsWhenTheTreeJoinsAWidget) {
   auto detached = std::make_unique<View>();
   WidgetWatcher* watcher = detached->AddChildView(std::make_unique<WidgetWatcher>());
   EXPECT_EQ(0, watcher->added);
-  Widget widget(Widget::InitParams(Widget::InitParams::CLIENT_OWNS_WIDGET));
+  Widget widget{Widget::InitParams(Widget::InitParams::CLIENT_OWNS_WIDGET)};
   View* contents = widget.SetContentsView(std::move(detached));
   EXPECT_EQ(1, watcher->added);
   std::unique_ptr<WidgetWatcher> taken = contents->RemoveChildViewT(watcher);

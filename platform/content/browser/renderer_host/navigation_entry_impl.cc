@@ -4,8 +4,10 @@
 
 #include <utility>
 
+#include "components/url_formatter/url_formatter.h"
 #include "content/browser/browser_url_handler_impl.h"
 #include "content/public/browser/navigation_controller.h"
+#include "url/url_constants.h"
 
 namespace content {
 
@@ -33,6 +35,21 @@ std::unique_ptr<NavigationEntry> NavigationController::CreateNavigationEntry(
   return entry;
 }
 
+NavigationController::LoadURLParams::LoadURLParams(const GURL& url) : url(url) {}
+NavigationController::LoadURLParams::LoadURLParams(const LoadURLParams&) = default;
+NavigationController::LoadURLParams& NavigationController::LoadURLParams::operator=(
+    const LoadURLParams&) = default;
+NavigationController::LoadURLParams::~LoadURLParams() = default;
+
+NavigationController::NavigationController(BrowserContext* browser_context)
+    : browser_context_(browser_context) {}
+
+NavigationController::~NavigationController() = default;
+
+void NavigationController::LoadURLWithParams(const LoadURLParams& params) {
+  last_committed_entry_ = CreateNavigationEntry(params.url, browser_context_);
+}
+
 NavigationEntryImpl::NavigationEntryImpl() = default;
 NavigationEntryImpl::~NavigationEntryImpl() = default;
 
@@ -58,6 +75,20 @@ void NavigationEntryImpl::SetTitle(std::u16string title) {
 
 const std::u16string& NavigationEntryImpl::GetTitle() const {
   return title_;
+}
+
+const std::u16string& NavigationEntryImpl::GetTitleForDisplay() {
+  if (!title_.empty())
+    return title_;
+  const GURL& url = GetVirtualURL();
+  cached_display_title_ = url.is_valid() ? url_formatter::FormatUrl(url) : std::u16string();
+  if (url.SchemeIs(url::kFileScheme)) {
+    // A file's title is its name, not its whole path.
+    const size_t slash = cached_display_title_.rfind(u'/');
+    if (slash != std::u16string::npos)
+      cached_display_title_.erase(0, slash + 1);
+  }
+  return cached_display_title_;
 }
 
 }  // namespace content

@@ -22,6 +22,7 @@ class NavigationEntryImpl : public NavigationEntry {
   const GURL& GetVirtualURL() const override;
   void SetTitle(std::u16string title) override;
   const std::u16string& GetTitle() const override;
+  const std::u16string& GetTitleForDisplay() override;
 
   // Whether a redirect of the loaded URL should update the virtual URL too
   // (by reverse-rewriting it), as the rewrite that made the entry asked.
@@ -37,6 +38,7 @@ class NavigationEntryImpl : public NavigationEntry {
   // Empty when it equals |url_|.
   GURL virtual_url_;
   std::u16string title_;
+  std::u16string cached_display_title_;
   bool update_virtual_url_with_url_ = false;
 };
 

@@ -28,6 +28,10 @@ class NavigationEntry {
 
   virtual void SetTitle(std::u16string title) = 0;
   virtual const std::u16string& GetTitle() const = 0;
+
+  // The title when the page has one; else the virtual URL as the omnibox
+  // would show it (only the file name for a file URL).
+  virtual const std::u16string& GetTitleForDisplay() = 0;
 };
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "content/public/browser/web_contents.h"
 
 #include "base/check.h"
+#include "base/no_destructor.h"
+#include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
 
@@ -18,6 +20,7 @@ std::unique_ptr<WebContents> WebContents::Create(const CreateParams& params) {
 WebContents::WebContents(const CreateParams& params)
     : browser_context_(params.browser_context),
       primary_main_frame_(new RenderFrameHost(params.render_process_host)),
+      controller_(params.browser_context),
       visibility_(params.initially_hidden ? Visibility::HIDDEN : Visibility::VISIBLE),
       last_active_time_ticks_(base::TimeTicks::Now()) {}
 
@@ -25,6 +28,12 @@ WebContents::~WebContents() {
   // The frame goes before the user data that others attached, as it is the
   // contents' own part.
   primary_main_frame_.reset();
+}
+
+const std::u16string& WebContents::GetTitle() const {
+  static const base::NoDestructor<std::u16string> kNoTitle;
+  NavigationEntry* entry = controller_.GetLastCommittedEntry();
+  return entry ? entry->GetTitleForDisplay() : *kNoTitle;
 }
 
 void WebContents::WasShown() {

@@ -2,11 +2,13 @@
 #define CONTENT_PUBLIC_BROWSER_WEB_CONTENTS_H_
 
 #include <memory>
+#include <string>
 
 #include "base/memory/raw_ptr.h"
 #include "base/memory/weak_ptr.h"
 #include "base/supports_user_data.h"
 #include "base/time/time.h"
+#include "content/public/browser/navigation_controller.h"
 #include "content/public/browser/visibility.h"
 
 namespace content {
@@ -44,6 +46,13 @@ class WebContents : public base::SupportsUserData {
   BrowserContext* GetBrowserContext() const { return browser_context_; }
   RenderFrameHost* GetPrimaryMainFrame() const { return primary_main_frame_.get(); }
 
+  // The tab's history.
+  NavigationController& GetController() { return controller_; }
+  const NavigationController& GetController() const { return controller_; }
+  // The title the tab shows: the last committed entry's display title,
+  // empty before anything committed.
+  const std::u16string& GetTitle() const;
+
   Visibility GetVisibility() const { return visibility_; }
   void WasShown();
   void WasHidden();
@@ -77,6 +86,7 @@ class WebContents : public base::SupportsUserData {
 
   const raw_ptr<BrowserContext> browser_context_;
   std::unique_ptr<RenderFrameHost> primary_main_frame_;
+  NavigationController controller_;
   Visibility visibility_;
   bool audible_ = false;
   bool had_form_interaction_ = false;

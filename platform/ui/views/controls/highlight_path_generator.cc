@@ -7,7 +7,7 @@
 
 namespace views {
 
-HighlightPathGenerator::HighlightPathGenerator() = default;
+HighlightPathGenerator::HighlightPathGenerator() : insets_() {}
 HighlightPathGenerator::HighlightPathGenerator(const gfx::Insets& insets) : insets_(insets) {}
 HighlightPathGenerator::~HighlightPathGenerator() = default;
 

@@ -4,8 +4,17 @@
 #include <utility>
 
 #include "base/check.h"
+#include "chrome/browser/ui/tabs/tab_model.h"
 #include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
 #include "content/public/browser/web_contents.h"
+
+TabStripModel::Tab::Tab(std::unique_ptr<content::WebContents> contents, bool pinned)
+    : contents(std::move(contents)),
+      pinned(pinned),
+      tab(std::make_unique<tabs::TabModel>(this->contents.get())) {}
+TabStripModel::Tab::Tab(Tab&&) = default;
+TabStripModel::Tab& TabStripModel::Tab::operator=(Tab&&) = default;
+TabStripModel::Tab::~Tab() = default;
 
 TabStripModel::TabStripModel(Profile* profile) : profile_(profile) {}
 
@@ -19,6 +28,14 @@ content::WebContents* TabStripModel::GetActiveWebContents() const {
 
 content::WebContents* TabStripModel::GetWebContentsAt(int index) const {
   return ContainsIndex(index) ? tabs_[static_cast<size_t>(index)].contents.get() : nullptr;
+}
+
+tabs::TabInterface* TabStripModel::GetTabAtIndex(int index) const {
+  return ContainsIndex(index) ? tabs_[static_cast<size_t>(index)].tab.get() : nullptr;
+}
+
+tabs::TabInterface* TabStripModel::GetActiveTab() const {
+  return GetTabAtIndex(active_index_);
 }
 
 int TabStripModel::GetIndexOfWebContents(const content::WebContents* contents) const {
@@ -60,7 +77,7 @@ int TabStripModel::InsertWebContentsAt(int index,
   content::WebContents* raw = contents.get();
   content::WebContents* old_active = GetActiveWebContents();
   const int old_active_index = active_index_;
-  tabs_.insert(tabs_.begin() + index, Tab{std::move(contents), pinned});
+  tabs_.insert(tabs_.begin() + index, Tab(std::move(contents), pinned));
   if (active_index_ != kNoTab && index <= active_index_)
     ++active_index_;
   if ((add_types & ADD_ACTIVE) || active_index_ == kNoTab)
@@ -86,6 +103,11 @@ std::unique_ptr<content::WebContents> TabStripModel::DetachWebContentsAtForInser
 std::unique_ptr<content::WebContents> TabStripModel::RemoveTabAt(int index,
                                                                  TabRemovedReason reason) {
   CHECK(ContainsIndex(index));
+  // A split does not outlive one of its tabs.
+  if (std::optional<split_tabs::SplitTabId> split =
+          tabs_[static_cast<size_t>(index)].tab->GetSplit()) {
+    EndSplit(*split);
+  }
   content::WebContents* old_active = GetActiveWebContents();
   const int old_active_index = active_index_;
 
@@ -122,6 +144,77 @@ void TabStripModel::ActivateTabAt(int index) {
   NotifyChanged(TabStripModelChange(),
                 TabStripSelectionChange(old_active, old_active_index, GetActiveWebContents(),
                                         active_index_));
+}
+
+void TabStripModel::ActivateTab(int index, TabStripUserGestureDetails user_gesture) {
+  last_user_gesture_ = user_gesture;
+  ActivateTabAt(index);
+}
+
+split_tabs::SplitTabId TabStripModel::AddToNewSplit(std::vector<int> indices,
+                                                    split_tabs::SplitTabVisualData visual_data,
+                                                    split_tabs::SplitTabCreatedSource source) {
+  CHECK_EQ(indices.size(), 1u) << "a split pairs the active tab with one other";
+  tabs::TabModel* active = tabs_.empty() ? nullptr : tabs_[static_cast<size_t>(active_index_)].tab.get();
+  CHECK(active) << "a split needs an active tab";
+  CHECK(!active->IsSplit()) << "the active tab is in a split already";
+  const int index = indices[0];
+  CHECK(ContainsIndex(index));
+  CHECK_NE(index, active_index_);
+  tabs::TabModel* other = tabs_[static_cast<size_t>(index)].tab.get();
+  CHECK(!other->IsSplit()) << "the tab is in a split already";
+
+  // The other tab joins the active one on its right, in its pinned range.
+  tabs_[static_cast<size_t>(index)].pinned = tabs_[static_cast<size_t>(active_index_)].pinned;
+  const int to = index < active_index_ ? active_index_ : active_index_ + 1;
+  if (to != index)
+    MoveTab(index, to);
+
+  const split_tabs::SplitTabId split_id = split_tabs::SplitTabId::GenerateNew();
+  active->set_split(split_id);
+  other->set_split(split_id);
+  splits_[split_id] = std::make_unique<split_tabs::SplitTabData>(
+      split_id, std::vector<tabs::TabInterface*>{active, other}, visual_data, source);
+
+  SplitTabChange change(SplitTabChange::Type::kAdded, split_id);
+  for (tabs::TabModel* tab : {active, other}) {
+    change.tabs.emplace_back(tab, GetIndexOfWebContents(tab->GetContents()));
+  }
+  for (TabStripModelObserver& observer : observers_)
+    observer.OnSplitTabChanged(change);
+  return split_id;
+}
+
+const split_tabs::SplitTabData* TabStripModel::GetSplitData(
+    split_tabs::SplitTabId split_id) const {
+  auto it = splits_.find(split_id);
+  return it == splits_.end() ? nullptr : it->second.get();
+}
+
+void TabStripModel::MoveTab(int from, int to) {
+  content::WebContents* active = GetActiveWebContents();
+  Tab tab = std::move(tabs_[static_cast<size_t>(from)]);
+  content::WebContents* moved = tab.contents.get();
+  tabs_.erase(tabs_.begin() + from);
+  tabs_.insert(tabs_.begin() + to, std::move(tab));
+  active_index_ = GetIndexOfWebContents(active);
+  NotifyChanged(TabStripModelChange(TabStripModelChange::Move{moved, from, to}),
+                TabStripSelectionChange(active, active_index_, active, active_index_));
+}
+
+void TabStripModel::EndSplit(split_tabs::SplitTabId split_id) {
+  auto it = splits_.find(split_id);
+  if (it == splits_.end())
+    return;
+  std::unique_ptr<split_tabs::SplitTabData> data = std::move(it->second);
+  splits_.erase(it);
+  SplitTabChange change(SplitTabChange::Type::kRemoved, split_id);
+  for (tabs::TabInterface* tab : data->ListTabs()) {
+    static_cast<tabs::TabModel*>(tab)->set_split(std::nullopt);
+    change.tabs.emplace_back(tab, GetIndexOfWebContents(tab->GetContents()));
+  }
+  for (TabStripModelObserver& observer : observers_)
+    observer.OnSplitTabChanged(change);
 }
 
 int TabStripModel::SetTabPinned(int index, bool pinned) {

@@ -31,6 +31,11 @@ const TabStripModelChange::Move* TabStripModelChange::GetMove() const {
   return &move_;
 }
 
+SplitTabChange::SplitTabChange(Type type, split_tabs::SplitTabId split_id)
+    : type(type), split_id(split_id) {}
+SplitTabChange::SplitTabChange(const SplitTabChange&) = default;
+SplitTabChange::~SplitTabChange() = default;
+
 TabStripSelectionChange::TabStripSelectionChange()
     : TabStripSelectionChange(nullptr, TabStripModel::kNoTab, nullptr, TabStripModel::kNoTab) {}
 

@@ -1,16 +1,22 @@
 #ifndef CHROME_BROWSER_UI_TABS_TAB_STRIP_MODEL_OBSERVER_H_
 #define CHROME_BROWSER_UI_TABS_TAB_STRIP_MODEL_OBSERVER_H_
 
+#include <utility>
 #include <vector>
 
 #include "base/check.h"
 #include "base/memory/raw_ptr.h"
 #include "base/observer_list_types.h"
+#include "chrome/browser/ui/tabs/split_tab_id.h"
 
 class TabStripModel;
 
 namespace content {
 class WebContents;
+}
+
+namespace tabs {
+class TabInterface;
 }
 
 enum class TabRemovedReason {
@@ -82,6 +88,21 @@ struct TabStripSelectionChange {
   int new_index;
 };
 
+// A split was made or ended. For a made split, its tabs with their indexes
+// after the change; for an ended one, the tabs that were in it with their
+// indexes at that moment (a tab that is closing is still in the strip).
+struct SplitTabChange {
+  enum class Type { kAdded, kRemoved };
+
+  SplitTabChange(Type type, split_tabs::SplitTabId split_id);
+  SplitTabChange(const SplitTabChange&);
+  ~SplitTabChange();
+
+  Type type;
+  split_tabs::SplitTabId split_id;
+  std::vector<std::pair<raw_ptr<tabs::TabInterface>, int>> tabs;
+};
+
 class TabStripModelObserver : public base::CheckedObserver {
  public:
   virtual void OnTabStripModelChanged(TabStripModel* tab_strip_model,
@@ -90,6 +111,7 @@ class TabStripModelObserver : public base::CheckedObserver {
   virtual void TabPinnedStateChanged(TabStripModel* tab_strip_model,
                                      content::WebContents* contents,
                                      int index) {}
+  virtual void OnSplitTabChanged(const SplitTabChange& change) {}
 
  protected:
   ~TabStripModelObserver() override = default;
