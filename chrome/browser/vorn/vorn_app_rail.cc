@@ -385,56 +385,7 @@ void VornAppRail::OnSidePanelViewDeleting(views::View* observed_view) {
   observed_side_panel_ = nullptr;
 }
 
-// Opening apps, the side panel, split view, the menus and the nudge are not
-// built yet: the handlers below are their entry points.
-
-void VornAppRail::OnViewVisibilityChanged(views::View* observed_view,
-                                          views::View* starting_view) {}
-
-void VornAppRail::OnAppButtonPressed(const std::string& app_id) {}
-
-void VornAppRail::OnEarnItemPressed(const std::string& url) {}
-
-void VornAppRail::OpenApp(const std::string& app_id) {}
-
-void VornAppRail::OpenInSplitView(const std::string& app_id) {}
-
-void VornAppRail::OnOpenAppChanged() {}
-
-void VornAppRail::OnExpandChanged() {}
-
-void VornAppRail::OnSplitChanged() {}
-
-void VornAppRail::ShowAppContextMenu(views::View* source,
-                                     const gfx::Point& point,
-                                     ui::mojom::MenuSourceType source_type) {}
-
-void VornAppRail::OnAddButtonPressed() {}
-
-bool VornAppRail::IsMenuCommandEnabled(int command_id) const {
-  return false;
-}
-
-void VornAppRail::ExecuteCommand(int command_id, int event_flags) {}
-
-void VornAppRail::ShowNudge() {}
-
-void VornAppRail::OnNudgeResult(bool accepted) {}
-
-void VornAppRail::OnNudgeAnimationProgressed(const gfx::Animation* animation) {}
-
-void VornAppRail::AnimationEnded(const gfx::Animation* animation) {}
-
-std::unique_ptr<views::Widget> VornAppRail::CreateNudgeWidget(views::Widget::InitParams params) {
-  return std::make_unique<views::Widget>(std::move(params));
-}
-
-std::unique_ptr<views::View> VornAppRail::BuildNudgeView(std::u16string text,
-                                                         base::RepeatingClosure on_accept,
-                                                         base::RepeatingClosure on_dismiss) {
-  return nullptr;
-}
-
+@@IMPL@@
 // The secondary bases' entries run the rail's own operations.
 
 void VornAppRail::ShowContextMenuForViewImpl(views::View* source,

@@ -34,6 +34,8 @@ class MenuRunner;
 
 namespace vorn {
 
+class VornNudgeView;
+
 // The app rail: a 44-pixel column of circular buttons at the left edge of a
 // browser window's contents area. From the top: one button per app of
 // "vorn.sidebar.apps", the "Add to the sidebar" button, and pushed to the
@@ -104,6 +106,14 @@ class VornAppRail : public views::View,
   void set_active_app_id_for_testing(const std::string& id) { active_app_id_ = id; }
   void UpdateSelectionForTesting() { UpdateSelection(); }
   void ClearInkDropsSoonForTesting() { ClearInkDropsSoon(); }
+  const std::string& active_app_id_for_testing() const { return active_app_id_; }
+  bool side_panel_expanded_for_testing() const { return side_panel_expanded_; }
+  const std::string& context_menu_app_id_for_testing() const { return context_menu_app_id_; }
+  views::MenuRunner* menu_runner_for_testing() const { return menu_runner_.get(); }
+  views::Widget* nudge_widget_for_testing() const { return nudge_widget_.get(); }
+  const gfx::SlideAnimation& nudge_animation_for_testing() const { return nudge_animation_; }
+  bool nudge_hide_timer_running_for_testing() const { return nudge_hide_timer_.IsRunning(); }
+  const std::string& last_nudge_json_for_testing() const { return last_nudge_json_; }
 
  private:
   // Rebuilds every button from the preferences.
@@ -118,14 +128,20 @@ class VornAppRail : public views::View,
   void ClearInkDrops();
   void ClearInkDropsSoon();
 
-  // Clicks, side panel and split view.
-  void OnAppButtonPressed(const std::string& app_id);
-  void OnEarnItemPressed(const std::string& url);
+  // Clicks, side panel and split view. The click handlers take their
+  // argument by value: it lives in the pressed button's callback, and what
+  // they set off may rebuild the buttons.
+  void OnAppButtonPressed(std::string app_id);
+  void OnEarnItemPressed(std::string url);
   void OpenApp(const std::string& app_id);
   void OpenInSplitView(const std::string& app_id);
   void OnOpenAppChanged();
   void OnExpandChanged();
   void OnSplitChanged();
+  // The window's side panel shows an extension's panel (entry kExtension).
+  bool SidePanelShowsExtensionPanel() const;
+  // Gives the side panel its own width back after a full-width expand.
+  void UnExpandSidePanel();
 
   // Menus.
   void OnAddButtonPressed();
@@ -134,9 +150,9 @@ class VornAppRail : public views::View,
   void ShowNudge();
   void OnNudgeResult(bool accepted);
   std::unique_ptr<views::Widget> CreateNudgeWidget(views::Widget::InitParams params);
-  std::unique_ptr<views::View> BuildNudgeView(std::u16string text,
-                                              base::RepeatingClosure on_accept,
-                                              base::RepeatingClosure on_dismiss);
+  std::unique_ptr<VornNudgeView> BuildNudgeView(std::u16string text,
+                                                base::RepeatingClosure on_accept,
+                                                base::RepeatingClosure on_dismiss);
 
   // views::ContextMenuController:
   void ShowContextMenuForViewImpl(views::View* source,

@@ -1,6 +1,8 @@
 #include "chrome/browser/ui/browser.h"
 
+#include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/browser/ui/browser_list.h"
+#include "chrome/browser/ui/browser_window/public/unowned_user_data_host_lookup.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "content/public/browser/web_contents.h"
 
@@ -21,6 +23,7 @@ Browser::Browser(const CreateParams& params)
       session_id_(SessionID::NewUnique()),
       tab_strip_model_(std::make_unique<TabStripModel>(params.profile)) {
   tab_strip_model_->AddObserver(this);
+  command_controller_ = std::make_unique<chrome::BrowserCommandController>(this);
   BrowserList::AddBrowser(this);
 }
 
@@ -46,6 +49,15 @@ BrowserWindowInterface::Type Browser::GetType() const {
 
 const SessionID& Browser::GetSessionID() const {
   return session_id_;
+}
+
+ui::UnownedUserDataHost& Browser::GetUnownedUserDataHost() {
+  return GetUnownedUserDataHostOf(*this);
+}
+
+const ui::UnownedUserDataHost& Browser::GetUnownedUserDataHost() const {
+  // The host is made on first use, which a const window may be asked for.
+  return GetUnownedUserDataHostOf(const_cast<Browser&>(*this));
 }
 
 void Browser::OnTabStripModelChanged(TabStripModel* tab_strip_model,

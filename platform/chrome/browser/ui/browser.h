@@ -12,6 +12,10 @@
 class Profile;
 class TabStripModel;
 
+namespace chrome {
+class BrowserCommandController;
+}
+
 // One browser window: its type, its profile and its tabs. It joins the
 // BrowserList when made and leaves it when destroyed, after closing its tabs.
 // Other layers attach per-window data through base::SupportsUserData.
@@ -50,12 +54,16 @@ class Browser : public BrowserWindowInterface,
   TabStripModel* tab_strip_model() const { return tab_strip_model_.get(); }
   // Positive, and different for every window of the run.
   const SessionID& session_id() const { return session_id_; }
+  // The window's browser commands; also in its unowned user data.
+  chrome::BrowserCommandController* command_controller() { return command_controller_.get(); }
 
   // BrowserWindowInterface:
   Profile* GetProfile() override;
   TabStripModel* GetTabStripModel() override;
   Type GetType() const override;
   const SessionID& GetSessionID() const override;
+  ui::UnownedUserDataHost& GetUnownedUserDataHost() override;
+  const ui::UnownedUserDataHost& GetUnownedUserDataHost() const override;
 
   // TabStripModelObserver:
   void OnTabStripModelChanged(TabStripModel* tab_strip_model,
@@ -69,6 +77,8 @@ class Browser : public BrowserWindowInterface,
   const raw_ptr<Profile> profile_;
   const SessionID session_id_;
   std::unique_ptr<TabStripModel> tab_strip_model_;
+  // Last, so that it goes first, while the window is whole.
+  std::unique_ptr<chrome::BrowserCommandController> command_controller_;
 };
 
 #endif  // CHROME_BROWSER_UI_BROWSER_H_

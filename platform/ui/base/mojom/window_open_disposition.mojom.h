@@ -17,6 +17,20 @@ enum class WindowOpenDisposition : int {
   kIgnoreAction = 9,
   kSwitchToTab = 10,
   kNewPictureInPicture = 11,
+
+  // The older spellings, which much of the browser still uses.
+  UNKNOWN = kUnknown,
+  CURRENT_TAB = kCurrentTab,
+  SINGLETON_TAB = kSingletonTab,
+  NEW_FOREGROUND_TAB = kNewForegroundTab,
+  NEW_BACKGROUND_TAB = kNewBackgroundTab,
+  NEW_POPUP = kNewPopup,
+  NEW_WINDOW = kNewWindow,
+  SAVE_TO_DISK = kSaveToDisk,
+  OFF_THE_RECORD = kOffTheRecord,
+  IGNORE_ACTION = kIgnoreAction,
+  SWITCH_TO_TAB = kSwitchToTab,
+  NEW_PICTURE_IN_PICTURE = kNewPictureInPicture,
 };
 
 }  // namespace ui::mojom

@@ -5,6 +5,10 @@ class Profile;
 class SessionID;
 class TabStripModel;
 
+namespace ui {
+class UnownedUserDataHost;
+}
+
 // What features may use of a browser window without depending on Browser.
 class BrowserWindowInterface {
  public:
@@ -22,6 +26,10 @@ class BrowserWindowInterface {
   virtual TabStripModel* GetTabStripModel() = 0;
   virtual Type GetType() const = 0;
   virtual const SessionID& GetSessionID() const = 0;
+  // Where the window's features (the command controller, the exclusive-access
+  // manager) are found by their kDataKeyImpl.
+  virtual ui::UnownedUserDataHost& GetUnownedUserDataHost() = 0;
+  virtual const ui::UnownedUserDataHost& GetUnownedUserDataHost() const = 0;
 
  protected:
   virtual ~BrowserWindowInterface() = default;

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/feature_list.h"
 #include "base/no_destructor.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/color/chrome_color_mixers.h"
 #include "chrome/browser/ui/exclusive_access/exclusive_access_manager.h"
+#include "chrome/browser/ui/ui_features.h"
+#include "chrome/browser/ui/views/frame/horizontal_tab_strip_region_view_new.h"
+#include "chrome/browser/ui/views/frame/horizontal_tab_strip_region_view_old.h"
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
 #include "chrome/browser/ui/views/side_panel/side_panel.h"
+#include "chrome/browser/ui/views/side_panel/side_panel_coordinator.h"
 #include "ui/base/metadata/metadata_impl_macros.h"
 #include "ui/views/background.h"
+#include "ui/views/layout/fill_layout.h"
 #include "ui/views/widget/widget.h"
 
 namespace {
@@ -31,19 +37,31 @@ BrowserView::BrowserView(std::unique_ptr<Browser> browser) : browser_(std::move(
 
   top_container_ = AddChildView(std::make_unique<views::View>());
   top_container_->SetBackground(views::CreateSolidBackground(kColorTabStripBackground));
+  top_container_->SetLayoutManager(std::make_unique<views::FillLayout>());
+  if (base::FeatureList::IsEnabled(features::kTabStripUnification)) {
+    tab_strip_region_view_ =
+        top_container_->AddChildView(std::make_unique<HorizontalTabStripRegionViewNew>(this));
+  } else {
+    tab_strip_region_view_ =
+        top_container_->AddChildView(std::make_unique<HorizontalTabStripRegionViewOld>(this));
+  }
   multi_contents_view_ = AddChildView(std::make_unique<MultiContentsView>(this));
-  if (browser_->is_type_normal())
+  if (browser_->is_type_normal()) {
     side_panel_ = AddChildView(std::make_unique<SidePanel>());
+    side_panel_coordinator_ = std::make_unique<SidePanelCoordinator>(browser_.get(), side_panel_);
+  }
 }
 
 BrowserView::~BrowserView() {
   // The views may look at the Browser and its features while they go.
   RemoveAllChildViews();
   top_container_ = nullptr;
+  tab_strip_region_view_ = nullptr;
   multi_contents_view_ = nullptr;
   side_panel_ = nullptr;
   auto& all = AllBrowserViews();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  side_panel_coordinator_.reset();
   exclusive_access_manager_.reset();
   browser_.reset();
 }

@@ -11,6 +11,7 @@ class BrowserWindowInterface;
 class ExclusiveAccessManager;
 class MultiContentsView;
 class SidePanel;
+class SidePanelCoordinator;
 
 namespace views {
 class Widget;
@@ -40,11 +41,17 @@ class BrowserView : public views::View {
   Browser* browser() { return browser_.get(); }
   const Browser* browser() const { return browser_.get(); }
   views::View* top_container() { return top_container_; }
+  // The horizontal tab-strip region in the top container: the new version
+  // while "TabStripUnification" is on, the old one otherwise.
+  views::View* tab_strip_region_view() { return tab_strip_region_view_; }
   MultiContentsView* multi_contents_view() { return multi_contents_view_; }
   // The side panel beside the contents; null in windows that have none
   // (popups, app and developer-tools windows).
   SidePanel* contents_height_side_panel() { return side_panel_; }
   ExclusiveAccessManager* exclusive_access_manager() { return exclusive_access_manager_.get(); }
+  // The window's side-panel UI (also found as SidePanelUI::From the
+  // Browser); null where there is no side panel.
+  SidePanelCoordinator* side_panel_coordinator() { return side_panel_coordinator_.get(); }
 
  protected:
   // views::View:
@@ -54,7 +61,9 @@ class BrowserView : public views::View {
   // Declared first so that it goes last: everything below may use it.
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<ExclusiveAccessManager> exclusive_access_manager_;
+  std::unique_ptr<SidePanelCoordinator> side_panel_coordinator_;
   views::View* top_container_ = nullptr;
+  views::View* tab_strip_region_view_ = nullptr;
   MultiContentsView* multi_contents_view_ = nullptr;
   SidePanel* side_panel_ = nullptr;
 };
