@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libpng-dev libpixman-1-dev libcairo2-dev
   iproute2
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "base/memory/weak_ptr.h"
 #include "base/timer/timer.h"
 #include "components/prefs/pref_change_registrar.h"
+#include "url/gurl.h"
 #include "ui/base/models/simple_menu_model.h"
 #include "ui/gfx/animation/animation_delegate.h"
 #include "ui/gfx/animation/slide_animation.h"
@@ -145,6 +146,8 @@ class VornAppRail : public views::View,
 
   // Menus.
   void OnAddButtonPressed();
+  // The address of the active tab's last committed page when it is https.
+  std::optional<GURL> ActiveTabHttpsUrl() const;
 
   // Nudge.
   void ShowNudge();

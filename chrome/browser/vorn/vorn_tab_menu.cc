@@ -55,8 +55,7 @@ TabMenuButton::WorkspaceEntry::WorkspaceEntry(const WorkspaceEntry&) = default;
 TabMenuButton::WorkspaceEntry::WorkspaceEntry(WorkspaceEntry&&) = default;
 TabMenuButton::WorkspaceEntry& TabMenuButton::WorkspaceEntry::operator=(const WorkspaceEntry&) =
     default;
-TabMenuButton::WorkspaceEntry& TabMenuButton::WorkspaceEntry::operator=(WorkspaceEntry&&) =
-    default;
+TabMenuButton::WorkspaceEntry& TabMenuButton::WorkspaceEntry::operator=(WorkspaceEntry&&) = default;
 TabMenuButton::WorkspaceEntry::~WorkspaceEntry() = default;
 
 TabMenuButton::TabMenuButton(BrowserWindowInterface* browser)
@@ -105,15 +104,15 @@ void TabMenuButton::ShowMenu() {
     workspaces_menu_model->AddItem(kManageWorkspacesCommand, u"Manage workspaces\u2026");
 
     menu_model->AddSeparator(ui::NORMAL_SEPARATOR);
-    menu_model->AddSubMenu(kWorkspacesSubmenuCommand, u"Workspaces",
-                           workspaces_menu_model.get());
+    menu_model->AddSubMenu(kWorkspacesSubmenuCommand, u"Workspaces", workspaces_menu_model.get());
   }
 
   auto menu_runner =
       std::make_unique<views::MenuRunner>(menu_model.get(), views::MenuRunner::HAS_MNEMONICS);
 
   // The last press's runner goes first, closing its menu, then its models.
-  std::unique_ptr<views::MenuRunner> old_runner = std::exchange(menu_runner_, std::move(menu_runner));
+  std::unique_ptr<views::MenuRunner> old_runner =
+      std::exchange(menu_runner_, std::move(menu_runner));
   std::unique_ptr<ui::SimpleMenuModel> old_menu_model =
       std::exchange(menu_model_, std::move(menu_model));
   std::unique_ptr<ui::SimpleMenuModel> old_workspaces_menu_model;
@@ -134,9 +133,8 @@ bool TabMenuButton::ReadWorkspaces() {
   PrefService* local_state = LocalState();
   if (!local_state)
     return false;
-  const std::optional<base::Value::Dict> settings =
-      base::JSONReader::ReadDict(local_state->GetString(kWorkspaces), base::JSON_PARSE_RFC,
-                                 kJsonDepth);
+  const std::optional<base::Value::Dict> settings = base::JSONReader::ReadDict(
+      local_state->GetString(kWorkspaces), base::JSON_PARSE_RFC, kJsonDepth);
   if (!settings || !settings->FindBool("on").value_or(false))
     return false;
   const base::Value::List* list = settings->FindList("list");

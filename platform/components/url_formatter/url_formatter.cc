@@ -268,13 +268,14 @@ std::u16string FormatUrlWithAdjustments(
   const bool omit_file =
       (format_types & kFormatUrlOmitFileScheme) && url.SchemeIsFile();
   if (omit_http || omit_https || omit_file) {
-    const size_t scheme_length =
-        static_cast<size_t>(parsed.scheme.len) +
-        std::char_traits<char>::length(url::kStandardSchemeSeparator);
-    if (base::StartsWith(url_string,
-                         base::ASCIIToUTF16(spec.substr(0, scheme_length)))) {
-      StripSchemeFromDisplay(scheme_length, &url_string, new_parsed, prefix_end,
-                             adjustments);
+    // The whole "scheme://", not just what an invalid spec such as "http:"
+    // has of it: stripping more than the text holds breaks the prefix end.
+    const std::string scheme_prefix =
+        spec.substr(0, static_cast<size_t>(parsed.scheme.len)) +
+        url::kStandardSchemeSeparator;
+    if (base::StartsWith(url_string, base::ASCIIToUTF16(scheme_prefix))) {
+      StripSchemeFromDisplay(scheme_prefix.size(), &url_string, new_parsed,
+                             prefix_end, adjustments);
     }
   } else if ((format_types & kFormatUrlOmitMailToScheme) &&
              url.SchemeIs(url::kMailToScheme)) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/strings/utf_string_conversions.h"
 #include "url/gurl.h"
 #include "url/third_party/mozilla/url_parse.h"
 #include "url/url_util.h"
@@ -155,6 +156,28 @@ TEST_F(URLFormatterTest, InvalidURLShowsItsText) {
                                         base::UnescapeRule::NORMAL, nullptr,
                                         nullptr, nullptr));
   EXPECT_EQ(u"", FormatUrl(GURL()));
+}
+
+// An invalid spec shorter than "scheme://" keeps its scheme, and the prefix
+// end and every offset stay inside the display text.
+TEST_F(URLFormatterTest, InvalidSpecShorterThanItsSchemeSeparator) {
+  for (const char* text : {"http:", "http:/", "https:"}) {
+    SCOPED_TRACE(text);
+    const GURL url(text);
+    ASSERT_FALSE(url.is_valid());
+    url::Parsed parsed;
+    size_t prefix_end = 0;
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i <= url.possibly_invalid_spec().size(); ++i)
+      offsets.push_back(i);
+    const std::u16string display = FormatUrlWithOffsets(
+        url, kFormatUrlOmitDefaults | kFormatUrlOmitHTTPS,
+        base::UnescapeRule::NORMAL, &parsed, &prefix_end, &offsets);
+    EXPECT_EQ(base::ASCIIToUTF16(url.possibly_invalid_spec()), display);
+    EXPECT_LE(prefix_end, display.size());
+    for (size_t offset : offsets)
+      EXPECT_TRUE(offset == kNpos || offset <= display.size()) << offset;
+  }
 }
 
 TEST_F(URLFormatterTest, CanStripTrailingSlash) {

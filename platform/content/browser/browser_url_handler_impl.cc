@@ -64,8 +64,16 @@ BrowserURLHandler* BrowserURLHandler::GetInstance() {
 
 // static
 BrowserURLHandlerImpl* BrowserURLHandlerImpl::GetInstance() {
-  static base::NoDestructor<BrowserURLHandlerImpl> instance;
-  return instance.get();
+  // Built once by the browser client of the process. Tests install and
+  // remove clients; the handler follows the client that is current, so one
+  // test's handler list never leaks into the next.
+  static base::NoDestructor<std::unique_ptr<BrowserURLHandlerImpl>> instance;
+  static ContentBrowserClient* built_by = nullptr;
+  if (!*instance || built_by != GetBrowserClient()) {
+    built_by = GetBrowserClient();
+    instance->reset(new BrowserURLHandlerImpl());
+  }
+  return instance->get();
 }
 
 // static

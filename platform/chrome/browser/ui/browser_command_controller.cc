@@ -8,8 +8,7 @@ namespace chrome {
 DEFINE_USER_DATA(BrowserCommandController);
 
 BrowserCommandController::BrowserCommandController(Browser* browser)
-    : browser_(browser),
-      scoped_unowned_user_data_(browser->GetUnownedUserDataHost(), *this) {
+    : browser_(browser), scoped_unowned_user_data_(browser->GetUnownedUserDataHost(), *this) {
   InitCommandState();
 }
 

@@ -126,9 +126,14 @@ void Navigate(NavigateParams* params) {
   views::Widget* widget = browser_view ? browser_view->GetWidget() : nullptr;
   if (!widget)
     return;
-  widget->Show();
-  if (params->window_action == NavigateParams::SHOW_WINDOW)
+  if (params->window_action == NavigateParams::SHOW_WINDOW) {
+    widget->Show();
     widget->Activate();
+  } else if (!widget->IsVisible()) {
+    // The stand-in's widgets cannot show without taking activation: a
+    // hidden window is shown (and activated), a shown one left as it is.
+    widget->Show();
+  }
 }
 
 }  // namespace chrome

@@ -29,7 +29,8 @@ struct NavigateParams {
     NO_ACTION = 0,
     // Show the window and make it active.
     SHOW_WINDOW = 1,
-    // Show the window without activating it.
+    // Show the window without activating it (a hidden window of the
+    // stand-in becomes active all the same).
     SHOW_WINDOW_INACTIVE = 2,
   };
   WindowAction window_action = NO_ACTION;

@@ -14,6 +14,7 @@
 #include "base/no_destructor.h"
 #include "base/strings/escape.h"
 #include "base/strings/utf_offset_string_conversions.h"
+#include "base/strings/utf_string_conversions.h"
 #include "chrome/common/chrome_content_client.h"
 #include "components/url_formatter/url_formatter.h"
 #include "content/common/url_schemes.h"
@@ -32,43 +33,42 @@ inline void RegisterBrowserSchemes() {
   content::RegisterContentSchemes();
 }
 
-inline void CheckComponentInside(const url::Component& component, size_t length) {
-  if (!component.is_valid())
-    return;
-  CHECK_GE(component.begin, 0);
-  CHECK_GE(component.len, 0);
-  CHECK_LE(static_cast<size_t>(component.begin) + static_cast<size_t>(component.len), length);
+inline bool IsInside(const url::Component& component, size_t length) {
+  return !component.is_valid() ||
+         (component.begin >= 0 && component.len >= 0 &&
+          static_cast<size_t>(component.begin) + static_cast<size_t>(component.len) <= length);
 }
 
-// Formats |url| and checks what callers rely on: the components, the prefix
-// end and every adjusted offset of the spec lie inside the display text, and
-// adjusted offsets keep their order.
+// Formats |url| and checks what callers rely on: the components and the
+// prefix end lie inside the display text, and every offset of the spec maps
+// into it (or to npos) without changing order.
 inline std::u16string FormatAndCheck(const GURL& url,
                                      FormatUrlTypes format_types,
                                      base::UnescapeRule::Type unescape_rules) {
-  url::Parsed parsed;
-  size_t prefix_end = 0;
-  base::OffsetAdjuster::Adjustments adjustments;
-  const std::u16string display = FormatUrlWithAdjustments(
-      url, format_types, unescape_rules, &parsed, &prefix_end, &adjustments);
-  CHECK_LE(prefix_end, display.size());
-  for (const url::Component* component :
-       {&parsed.scheme, &parsed.username, &parsed.password, &parsed.host, &parsed.port,
-        &parsed.path, &parsed.query, &parsed.ref}) {
-    CheckComponentInside(*component, display.size());
-  }
-
   const std::string& spec = url.possibly_invalid_spec();
   std::vector<size_t> offsets;
   for (size_t i = 0; i <= spec.size(); ++i)
     offsets.push_back(i);
-  base::OffsetAdjuster::AdjustOffsets(adjustments, &offsets);
+  url::Parsed parsed;
+  size_t prefix_end = 0;
+  const std::u16string display = FormatUrlWithOffsets(url, format_types, unescape_rules,
+                                                      &parsed, &prefix_end, &offsets);
+  const auto describe = [&] {
+    return "spec \"" + spec + "\" (" + (url.is_valid() ? "valid" : "invalid") +
+           ") display \"" + base::UTF16ToUTF8(display) + "\"";
+  };
+  CHECK_LE(prefix_end, display.size()) << describe();
+  for (const url::Component* component :
+       {&parsed.scheme, &parsed.username, &parsed.password, &parsed.host, &parsed.port,
+        &parsed.path, &parsed.query, &parsed.ref}) {
+    CHECK(IsInside(*component, display.size())) << describe();
+  }
   size_t last = 0;
   for (size_t offset : offsets) {
     if (offset == std::u16string::npos)
       continue;
     CHECK_LE(offset, display.size());
-    CHECK_GE(offset, last);
+    CHECK_GE(offset, last) << describe();
     last = offset;
   }
   return display;

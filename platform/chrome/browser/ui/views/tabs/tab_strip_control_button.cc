@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int kPadding = (TabStripControlButton::kButtonSize - TabStripControlButton::kIconSize) / 2;
+constexpr int kPadding =
+    (TabStripControlButton::kButtonSize - TabStripControlButton::kIconSize) / 2;
 constexpr int kIconTextSpacing = 6;
 constexpr float kCornerRadius = 8;
 
@@ -40,8 +41,8 @@ gfx::Size TabStripControlButton::CalculatePreferredSize(
     const views::SizeBounds& available_size) const {
   int width = kIconSize;
   if (!GetText().empty()) {
-    width += kIconTextSpacing +
-             gfx::Canvas::GetStringWidth(GetText(), gfx::Canvas::kDefaultFontSize);
+    width +=
+        kIconTextSpacing + gfx::Canvas::GetStringWidth(GetText(), gfx::Canvas::kDefaultFontSize);
   }
   return gfx::Size(width + GetInsets().width(), kIconSize + GetInsets().height());
 }
@@ -49,8 +50,8 @@ gfx::Size TabStripControlButton::CalculatePreferredSize(
 void TabStripControlButton::OnPaint(gfx::Canvas* canvas) {
   View::OnPaint(canvas);
   const ui::ColorProvider* colors = GetColorProvider();
-  if (GetEnabled() && (GetState() == STATE_HOVERED || GetState() == STATE_PRESSED ||
-                       IsMouseHovered())) {
+  if (GetEnabled() &&
+      (GetState() == STATE_HOVERED || GetState() == STATE_PRESSED || IsMouseHovered())) {
     const SkColor shape = ui::ColorVariant(kColorToolbarInkDropHover).ResolveToSkColor(colors);
     const gfx::Rect bounds = GetLocalBounds();
     canvas->FillRoundRect(bounds, kCornerRadius, shape);
