@@ -1,7 +1,9 @@
 // The rail's two menus, driven as a user would: a right click on an app, a
 // click on "Add to the sidebar", then a choice or a dismissal.
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -73,10 +75,15 @@ class VornAppRailMenuTest : public RailWindowsTest {
     EXPECT_TRUE(request) << RawRequest();
     return request ? std::move(*request) : base::Value::Dict();
   }
-  // The members of the request as written, in order.
+  // The members of the request in the order the text has them.
   std::vector<std::string> RequestKeys() {
-    std::vector<std::string> keys;
+    const std::string raw = RawRequest();
+    std::vector<std::pair<size_t, std::string>> found;
     for (const auto [key, value] : Request())
+      found.emplace_back(raw.find("\"" + key + "\":"), key);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> keys;
+    for (const auto& [position, key] : found)
       keys.push_back(key);
     return keys;
   }
@@ -281,7 +288,7 @@ TEST_F(VornAppRailMenuTest, AddThisPageSendsTheAddressAndTitle) {
   base::Value::Dict request = Request();
   EXPECT_EQ(*request.FindString("action"), "add");
   EXPECT_EQ(*request.FindString("url"), "https://news.test/story?id=4#top");
-  EXPECT_EQ(*request.FindString("title"), "Caf\u00c3\u00a9 news \u00e2\u0080\u0094 today" + std::string() == "" ? "" : "Caf\xC3\xA9 news \xE2\x80\x94 today");
+  EXPECT_EQ(*request.FindString("title"), "Caf\xC3\xA9 news \xE2\x80\x94 today");
   EXPECT_DOUBLE_EQ(*request.FindDouble("at"), NowMs());
   EXPECT_FALSE(request.Find("id"));
 }

@@ -279,7 +279,8 @@ TEST_F(VornAppRailOpenTest, ThePanelHidingForgetsTheActiveApp) {
   EXPECT_FALSE(RailOf(window)->side_panel_expanded_for_testing());
   // Opened again, the panel has its own width back.
   ClickApp(window, "mail");
-  EXPECT_EQ(PanelOf(window)->GetPreferredSize().width(), SidePanelEntry::kSidePanelDefaultContentWidth);
+  EXPECT_EQ(PanelOf(window)->GetPreferredSize().width(),
+            SidePanelEntry::kSidePanelDefaultContentWidth);
 }
 
 TEST_F(VornAppRailOpenTest, ThePanelHidingWithoutAnActiveAppLeavesOpenAppAlone) {

@@ -42,7 +42,8 @@ class SidePanelUI {
 
   // The entry registered under |entry_key|: the active tab's own first, then
   // the window's; nothing when neither has one.
-  virtual std::optional<UniqueKey> GetUniqueKeyForKey(const SidePanelEntry::Key& entry_key) const = 0;
+  virtual std::optional<UniqueKey> GetUniqueKeyForKey(
+      const SidePanelEntry::Key& entry_key) const = 0;
   // Shows |entry| in the panel, opening it when closed. An entry that is no
   // longer registered is not shown.
   virtual void Show(const UniqueKey& entry,

@@ -155,7 +155,8 @@ split_tabs::SplitTabId TabStripModel::AddToNewSplit(std::vector<int> indices,
                                                     split_tabs::SplitTabVisualData visual_data,
                                                     split_tabs::SplitTabCreatedSource source) {
   CHECK_EQ(indices.size(), 1u) << "a split pairs the active tab with one other";
-  tabs::TabModel* active = tabs_.empty() ? nullptr : tabs_[static_cast<size_t>(active_index_)].tab.get();
+  tabs::TabModel* active =
+      tabs_.empty() ? nullptr : tabs_[static_cast<size_t>(active_index_)].tab.get();
   CHECK(active) << "a split needs an active tab";
   CHECK(!active->IsSplit()) << "the active tab is in a split already";
   const int index = indices[0];

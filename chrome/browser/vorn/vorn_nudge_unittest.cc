@@ -1,0 +1,395 @@
+// The rail's nudge: when the extension's value shows a pill, where it shows,
+// how it slides out and back on mock time, and what its two buttons send.
+
+#include "chrome/browser/vorn/vorn_nudge.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/strings/utf_string_conversions.h"
+#include "base/time/time.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/vorn/test/rail_windows_test_base.h"
+#include "chrome/browser/vorn/vorn_app_rail.h"
+#include "chrome/browser/vorn/vorn_app_rail_prefs.h"
+#include "components/prefs/pref_service.h"
+#include "third_party/skia/include/core/SkBitmap.h"
+#include "ui/gfx/animation/slide_animation.h"
+#include "ui/views/accessibility/view_accessibility.h"
+#include "ui/views/background.h"
+#include "ui/views/border.h"
+#include "ui/views/controls/button/label_button.h"
+#include "ui/views/layout/box_layout.h"
+#include "ui/views/widget/widget.h"
+#include "ui/views/widget/widget_screenshot.h"
+
+namespace vorn {
+namespace {
+
+constexpr base::TimeDelta kSlide = base::Milliseconds(260);
+constexpr base::TimeDelta kShown = base::Seconds(8);
+// Enough for the slide's last step to land.
+constexpr base::TimeDelta kStep = base::Milliseconds(20);
+
+class VornNudgeTest : public RailWindowsTest {
+ protected:
+  // A window with an app, and earn items "offer" (naming the app) and "web".
+  views::Widget* OpenRailWindow() {
+    views::Widget* window = OpenWindow();
+    SetApps({"mail"});
+    SetEarnItems();
+    Layout(window);
+    return window;
+  }
+  void SetEarnItems() {
+    base::Value::List earn;
+    earn.Append(base::Value::Dict().Set("id", "offer").Set("name", "Offer").Set(
+        "url", "https://earn.test/offer"));
+    earn.Append(base::Value::Dict().Set("id", "web").Set("name", "Web").Set(
+        "url", "https://earn.test/web"));
+    SetEarn(std::move(earn));
+  }
+  void WriteNudge(const std::string& raw) { SetPref(kSidebarNudge, base::Value(raw)); }
+  static views::Widget* Pill(views::Widget* window) {
+    return RailOf(window)->nudge_widget_for_testing();
+  }
+  static views::LabelButton* PillButton(views::Widget* window, size_t index) {
+    views::View* contents = Pill(window)->GetContentsView();
+    return static_cast<views::LabelButton*>(contents->children()[index]);
+  }
+  // Lets a shown pill slide fully out.
+  void SlideOut() { task_environment_.FastForwardBy(kSlide + kStep); }
+  // Lets a pill that slides back go, deletion included.
+  void SlideBack() {
+    task_environment_.FastForwardBy(kSlide + kStep);
+    task_environment_.RunUntilIdle();
+  }
+};
+
+TEST_F(VornNudgeTest, APillSlidesOutBesideItsEarnItem) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn while you browse").ok());
+  views::Widget* pill = Pill(window);
+  ASSERT_TRUE(pill);
+  EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(),
+            local_state()->GetString(kSidebarNudge));
+
+  // A popup of the window that never takes activation.
+  const views::Widget::InitParams& params = pill->GetInitParamsForTesting();
+  EXPECT_EQ(params.type, views::Widget::InitParams::TYPE_POPUP);
+  EXPECT_EQ(params.ownership, views::Widget::InitParams::CLIENT_OWNS_WIDGET);
+  EXPECT_EQ(params.opacity, views::Widget::InitParams::WindowOpacity::kTranslucent);
+  EXPECT_EQ(params.activatable, views::Widget::InitParams::Activatable::kNo);
+  EXPECT_EQ(params.shadow_type, views::Widget::InitParams::ShadowType::kNone);
+  EXPECT_EQ(pill->parent(), window);
+  EXPECT_TRUE(pill->IsVisible());
+  EXPECT_TRUE(window->IsActive());
+
+  // 8 pixels right of the item, centred on it, one pixel wide at first.
+  const gfx::Rect item = EarnButton(window, "offer")->GetBoundsInScreen();
+  ASSERT_FALSE(item.IsEmpty());
+  const gfx::Point origin(item.right() + 8, item.y() + item.height() / 2 - 15);
+  EXPECT_EQ(pill->GetWindowBoundsInScreen(), gfx::Rect(origin, gfx::Size(1, 30)));
+
+  const int full = pill->GetContentsView()->GetPreferredSize().width();
+  ASSERT_GT(full, 100);
+  int last = 1;
+  for (base::TimeDelta t; t < kSlide; t += kStep) {
+    task_environment_.FastForwardBy(kStep);
+    const gfx::Rect bounds = pill->GetWindowBoundsInScreen();
+    EXPECT_EQ(bounds.origin(), origin);
+    EXPECT_EQ(bounds.height(), 30);
+    EXPECT_GE(bounds.width(), last);
+    EXPECT_LE(bounds.width(), full);
+    last = bounds.width();
+  }
+  task_environment_.FastForwardBy(kStep);
+  EXPECT_EQ(pill->GetWindowBoundsInScreen(), gfx::Rect(origin, gfx::Size(full, 30)));
+  EXPECT_EQ(RailOf(window)->nudge_animation_for_testing().GetCurrentValue(), 1.0);
+}
+
+TEST_F(VornNudgeTest, ThePillsLook) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn \xE2\x9C\xA8 now").ok());
+  views::View* contents = Pill(window)->GetContentsView();
+  ASSERT_EQ(contents->children().size(), 2u);
+  // The pill's own view class adds nothing to View's.
+  EXPECT_EQ(contents->GetClassName(), "View");
+
+  views::LabelButton* text = PillButton(window, 0);
+  EXPECT_EQ(text->GetText(), u"Earn \u2728 now");
+  EXPECT_EQ(text->GetTextContext(), 2);
+  EXPECT_EQ(text->GetBorder(), nullptr);
+  EXPECT_EQ(text->GetCurrentTextColor(), SK_ColorWHITE);
+
+  views::LabelButton* close = PillButton(window, 1);
+  EXPECT_EQ(close->GetText(), u"\u00D7");
+  EXPECT_EQ(close->GetTextContext(), 2);
+  EXPECT_EQ(close->GetTooltipText(), u"Not now");
+  EXPECT_EQ(close->GetViewAccessibility().GetCachedName(), u"Not now");
+  ASSERT_TRUE(close->GetBorder());
+  EXPECT_EQ(close->GetBorder()->GetInsets(), gfx::Insets::TLBR(0, 6, 0, 6));
+  EXPECT_EQ(close->GetCurrentTextColor(), SK_ColorWHITE);
+
+  auto* layout = static_cast<views::BoxLayout*>(contents->GetLayoutManager());
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->GetOrientation(), views::BoxLayout::Orientation::kHorizontal);
+  EXPECT_EQ(layout->GetInsideBorderInsets(), gfx::Insets::TLBR(0, 12, 0, 4));
+  EXPECT_EQ(layout->GetBetweenChildSpacing(), 2);
+  EXPECT_EQ(layout->GetCrossAxisAlignment(), views::BoxLayout::CrossAxisAlignment::kCenter);
+  EXPECT_EQ(contents->GetPreferredSize().width(),
+            12 + text->GetPreferredSize().width() + 2 + close->GetPreferredSize().width() + 4);
+
+  // Orange, with half circles at both ends, drawn over the window.
+  SlideOut();
+  const gfx::Rect pill = Pill(window)->GetWindowBoundsInScreen();
+  const SkBitmap shot = views::PaintWidgetToBitmap(window);
+  // Inside the left inset, clear of the text.
+  EXPECT_EQ(shot.getColor(pill.x() + 6, pill.y() + 15), SkColorSetRGB(0xE2, 0x55, 0x1B));
+  EXPECT_EQ(shot.getColor(pill.x() + 2, pill.y() + 15), SkColorSetRGB(0xE2, 0x55, 0x1B));
+  EXPECT_EQ(shot.getColor(pill.right() - 2, pill.y() + 15), SkColorSetRGB(0xE2, 0x55, 0x1B));
+  EXPECT_NE(shot.getColor(pill.x() + 1, pill.y() + 1), SkColorSetRGB(0xE2, 0x55, 0x1B));
+  EXPECT_NE(shot.getColor(pill.right() - 2, pill.y() + 1), SkColorSetRGB(0xE2, 0x55, 0x1B));
+}
+
+TEST_F(VornNudgeTest, NothingShowsUnlessEveryConditionHolds) {
+  struct Case {
+    const char* name;
+    const char* raw;
+  } cases[] = {
+      {"not JSON", "Earn now"},
+      {"not an object", R"(["offer","Earn"])"},
+      {"trailing comma", R"({"id":"offer","text":"Earn",})"},
+      {"no text", R"({"id":"offer"})"},
+      {"text not a string", R"({"id":"offer","text":5})"},
+      {"no id", R"({"text":"Earn"})"},
+      {"id not a string", R"({"id":1,"text":"Earn"})"},
+      {"no such earn item", R"({"id":"mail","text":"Earn"})"},
+  };
+  views::Widget* window = OpenRailWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteNudge(c.raw);
+    EXPECT_FALSE(Pill(window));
+    EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(), "");
+  }
+  // None of them is tried again when the earn items change.
+  base::Value::List earn;
+  earn.Append(base::Value::Dict().Set("id", "mail").Set("name", "M").Set("url", "panel:mail"));
+  SetEarn(std::move(earn));
+  Layout(window);
+  EXPECT_FALSE(Pill(window));
+}
+
+TEST_F(VornNudgeTest, AHiddenRailOrAnInactiveWindowShowsNothing) {
+  views::Widget* inactive = OpenRailWindow();
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetRailVisible(false).ok());
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  EXPECT_FALSE(Pill(window));
+  EXPECT_FALSE(Pill(inactive));
+  // Nothing is remembered: shown the rail, the same value does nothing
+  // (it is no change), another one shows in the active window only.
+  ASSERT_TRUE(companion_.SetRailVisible(true).ok());
+  Layout(window);
+  EXPECT_FALSE(Pill(window));
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn again").ok());
+  EXPECT_TRUE(Pill(window));
+  EXPECT_FALSE(Pill(inactive));
+  EXPECT_EQ(RailOf(inactive)->last_nudge_json_for_testing(), "");
+}
+
+TEST_F(VornNudgeTest, ANudgeBeforeItsEarnItemIsNeverShown) {
+  views::Widget* window = OpenWindow();
+  SetApps({"mail"});
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  SetEarnItems();
+  Layout(window);
+  EXPECT_FALSE(Pill(window));
+}
+
+TEST_F(VornNudgeTest, ANudgeStoredBeforeTheWindowOpenedWaitsForAChange) {
+  SetApps({"mail"});
+  SetEarnItems();
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  views::Widget* window = OpenWindow();
+  EXPECT_FALSE(Pill(window));
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn more").ok());
+  EXPECT_TRUE(Pill(window));
+}
+
+TEST_F(VornNudgeTest, TheLastEarnItemWithTheIdCarriesThePill) {
+  views::Widget* window = OpenWindow();
+  SetApps({"mail"});
+  base::Value::List earn;
+  for (const char* name : {"First", "Middle", "Last"})
+    earn.Append(base::Value::Dict().Set("id", "offer").Set("name", name).Set("url", "panel:x"));
+  SetEarn(std::move(earn));
+  Layout(window);
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  const gfx::Rect last =
+      RailOf(window)->earn_buttons_for_testing().back().button->GetBoundsInScreen();
+  EXPECT_EQ(Pill(window)->GetWindowBoundsInScreen().y(), last.y() + last.height() / 2 - 15);
+}
+
+TEST_F(VornNudgeTest, ItSlidesBackAfterEightSecondsWithoutARequest) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  views::Widget* pill = Pill(window);
+  const int full = pill->GetContentsView()->GetPreferredSize().width();
+  // The eight seconds count from the start of the slide out.
+  task_environment_.FastForwardBy(kShown - base::Milliseconds(1));
+  EXPECT_EQ(pill->GetWindowBoundsInScreen().width(), full);
+  EXPECT_FALSE(RailOf(window)->nudge_animation_for_testing().IsClosing());
+  task_environment_.FastForwardBy(base::Milliseconds(1));
+  EXPECT_TRUE(RailOf(window)->nudge_animation_for_testing().IsClosing());
+  task_environment_.FastForwardBy(kSlide / 2);
+  EXPECT_LT(pill->GetWindowBoundsInScreen().width(), full);
+  EXPECT_GT(pill->GetWindowBoundsInScreen().width(), 1);
+  SlideBack();
+  EXPECT_FALSE(Pill(window));
+  EXPECT_TRUE(window->child_widgets().empty());
+  EXPECT_EQ(RawRequest(), "");
+  EXPECT_EQ(OpenApp(), "");
+}
+
+TEST_F(VornNudgeTest, AcceptingReportsSlidesBackAndOpensTheNudgesApp) {
+  views::Widget* window = OpenRailWindow();
+  OpenTab(window, "https://start.test/");
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  SlideOut();
+  Click(PillButton(window, 0));
+  std::optional<base::Value::Dict> request = companion_.ReadSidebarRequest();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(*request, base::Value::Dict()
+                          .Set("action", "nudge")
+                          .Set("result", "accepted")
+                          .Set("at", *request->FindDouble("at")));
+  EXPECT_LT(RawRequest().find("\"action\""), RawRequest().find("\"at\""));
+  EXPECT_LT(RawRequest().find("\"at\""), RawRequest().find("\"result\""));
+  // The app named by the nudge's id opens, not the earn item's address.
+  EXPECT_EQ(OpenApp(), "offer:" + NowStamp());
+  EXPECT_TRUE(ShowsCompanionPanel(window));
+  EXPECT_EQ(DescribeTabs(window), "*https://start.test/");
+  EXPECT_TRUE(RailOf(window)->nudge_animation_for_testing().IsClosing());
+  EXPECT_FALSE(RailOf(window)->nudge_hide_timer_running_for_testing());
+  SlideBack();
+  EXPECT_FALSE(Pill(window));
+}
+
+TEST_F(VornNudgeTest, AcceptingFollowsTheOpenMode) {
+  views::Widget* window = OpenWindow();
+  OpenTab(window, "https://start.test/");
+  SetApps({"offer"});
+  SetEarnItems();
+  Layout(window);
+  SetPref(kSidebarOpenMode, base::Value("split"));
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  Click(PillButton(window, 0));
+  EXPECT_EQ(DescribeTabs(window), "https://start.test/| *https://offer.test/|");
+}
+
+TEST_F(VornNudgeTest, DismissingReportsAndOnlySlidesBack) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  SlideOut();
+  Click(PillButton(window, 1));
+  std::optional<base::Value::Dict> request = companion_.ReadSidebarRequest();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(*request->FindString("action"), "nudge");
+  EXPECT_EQ(*request->FindString("result"), "dismissed");
+  EXPECT_FALSE(request->Find("id"));
+  EXPECT_FALSE(request->Find("url"));
+  EXPECT_EQ(request->size(), 3u);
+  EXPECT_EQ(OpenApp(), "");
+  EXPECT_EQ(TabsOf(window)->count(), 0);
+  SlideBack();
+  EXPECT_FALSE(Pill(window));
+  // The timer was stopped: nothing happens at eight seconds.
+  task_environment_.FastForwardBy(kShown);
+  EXPECT_EQ(*companion_.ReadSidebarRequest()->FindString("result"), "dismissed");
+}
+
+TEST_F(VornNudgeTest, APressDuringTheSlideOutSlidesBackFromThere) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  task_environment_.FastForwardBy(kSlide / 2);
+  const int halfway = Pill(window)->GetWindowBoundsInScreen().width();
+  Click(PillButton(window, 1));
+  task_environment_.FastForwardBy(kStep);
+  EXPECT_LT(Pill(window)->GetWindowBoundsInScreen().width(), halfway);
+  SlideBack();
+  EXPECT_FALSE(Pill(window));
+}
+
+TEST_F(VornNudgeTest, APressBeforeThePillGrewStillRemovesIt) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  Click(PillButton(window, 1));
+  task_environment_.RunUntilIdle();
+  EXPECT_FALSE(Pill(window));
+  // A later nudge can show.
+  ASSERT_TRUE(companion_.SetNudge("web", "Earn").ok());
+  EXPECT_TRUE(Pill(window));
+}
+
+TEST_F(VornNudgeTest, TheSameTextIsNotShownTwice) {
+  views::Widget* window = OpenRailWindow();
+  const std::string first = R"({"id":"offer","text":"Earn"})";
+  WriteNudge(first);
+  ASSERT_TRUE(Pill(window));
+  SlideOut();
+  Click(PillButton(window, 1));
+  SlideBack();
+  // Other values in between that were not shown do not count.
+  WriteNudge("not json");
+  WriteNudge(R"({"id":"nobody","text":"Earn"})");
+  WriteNudge(first);
+  EXPECT_FALSE(Pill(window));
+  // The same nudge with the text changed in any way shows again.
+  WriteNudge(R"({"id":"offer","text":"Earn","n":2})");
+  EXPECT_TRUE(Pill(window));
+}
+
+TEST_F(VornNudgeTest, AValueWrittenWhileAPillIsThereIsDroppedForGood) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", "First").ok());
+  views::Widget* pill = Pill(window);
+  ASSERT_TRUE(companion_.SetNudge("web", "Second").ok());
+  EXPECT_EQ(Pill(window), pill);
+  EXPECT_EQ(PillButton(window, 0)->GetText(), u"First");
+  // Still ignored while it slides back, and not shown once it is gone.
+  task_environment_.FastForwardBy(kShown + base::Milliseconds(10));
+  ASSERT_TRUE(Pill(window));
+  ASSERT_TRUE(companion_.SetNudge("web", "Third").ok());
+  SlideBack();
+  EXPECT_FALSE(Pill(window));
+  EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(),
+            R"({"id":"offer","text":"First"})");
+  // Deleted, a new value shows.
+  ASSERT_TRUE(companion_.SetNudge("web", "Fourth").ok());
+  ASSERT_TRUE(Pill(window));
+  EXPECT_EQ(PillButton(window, 0)->GetText(), u"Fourth");
+}
+
+TEST_F(VornNudgeTest, ALongTextMakesAWidePill) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", std::string(300, 'x')).ok());
+  SlideOut();
+  const int width = Pill(window)->GetWindowBoundsInScreen().width();
+  EXPECT_EQ(width, Pill(window)->GetContentsView()->GetPreferredSize().width());
+  EXPECT_GT(width, window->GetWindowBoundsInScreen().width());
+}
+
+TEST_F(VornNudgeTest, ClosingTheWindowTakesThePillAlong) {
+  views::Widget* window = OpenRailWindow();
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  task_environment_.FastForwardBy(kSlide / 2);
+  CloseWindow(window);
+  task_environment_.FastForwardBy(kShown);
+}
+
+}  // namespace
+}  // namespace vorn
