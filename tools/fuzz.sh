@@ -5,9 +5,10 @@
 # when any target crashes, hangs, leaks or fails a check; the input that did
 # it is left in out/fuzz/artifacts/.
 #
-#   tools/fuzz.sh                       every target, RUNS inputs each
+#   tools/fuzz.sh                       every target, 20000 inputs each
 #   tools/fuzz.sh json_reader_fuzzer    only the targets named
 #   RUNS=1000000 tools/fuzz.sh          a longer run
+#   JOBS=4 tools/fuzz.sh                build with 4 jobs (default: all cores)
 #
 # The seed corpora are only read: inputs found during a run go to a
 # temporary folder.

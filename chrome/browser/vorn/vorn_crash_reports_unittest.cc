@@ -217,9 +217,11 @@ TEST_F(VornCrashReportsTest, WrongTypedValueReadsAsTheDefault) {
 }
 
 TEST_F(VornCrashReportsTest, StopWithoutStartDoesNothing) {
+  InitializeCrashReporting();
+  crash_reporter::SetUploadConsent(true);
   StopWatchingCrashReportsPref();
   StopWatchingCrashReportsPref();
-  EXPECT_FALSE(crash_reporter::GetUploadsEnabled());
+  EXPECT_TRUE(UploadsEnabledOnDisk()) << "stopping leaves the consent as it was";
 }
 
 }  // namespace

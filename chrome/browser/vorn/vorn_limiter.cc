@@ -16,6 +16,7 @@
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/net/system_network_context_manager.h"
 #include "chrome/browser/performance_manager/policies/page_discarding_helper.h"
+#include "components/performance_manager/public/graph/page_node.h"
 #include "components/performance_manager/public/performance_manager.h"
 #include "content/public/browser/browser_child_process_host_iterator.h"
 #include "content/public/browser/child_process_data.h"
@@ -41,8 +42,7 @@ constexpr char kStatusRamMb[] = "ram_mb";
 constexpr char kStatusCpuPercent[] = "cpu_percent";
 constexpr char kStatusSleptTabs[] = "slept_tabs";
 
-// A share below this (in percent of the machine) is too small to be worth a
-// discard: the busiest tab is then idle, whatever the total says.
+// Below this share (percent of the machine) the busiest tab is idle anyway.
 constexpr double kMinimumShareToDiscard = 1.0;
 
 std::unique_ptr<Limiter>& LimiterOwner() {
@@ -56,9 +56,7 @@ PrefService* LocalState() {
   return g_browser_process->local_state();
 }
 
-// The status thresholds are stated on 32-bit values, but the stored record is
-// writable through the settings API; 64-bit arithmetic gives the same answers
-// for every value that fits and no overflow for those that don't.
+// A double as int32, saturating (NaN gives 0).
 int32_t SaturatedInt32(double value) {
   if (!(value == value))  // NaN
     return 0;
@@ -67,18 +65,6 @@ int32_t SaturatedInt32(double value) {
   if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
     return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
-}
-
-bool StatusMovedEnough(int32_t ram,
-                       int32_t cpu,
-                       int32_t slept,
-                       int32_t old_ram,
-                       int32_t old_cpu,
-                       int32_t old_slept) {
-  int64_t ram_delta = std::llabs(static_cast<int64_t>(ram) - old_ram);
-  int64_t ram_threshold = std::max<int64_t>(50, old_ram / 20);
-  int64_t cpu_delta = std::llabs(static_cast<int64_t>(cpu) - old_cpu);
-  return !(ram_delta < ram_threshold && cpu_delta <= 4 && old_slept == slept);
 }
 
 }  // namespace
@@ -96,6 +82,25 @@ Limiter::Limiter() : owner_token_(base::UnguessableToken::Create()) {
 }
 
 Limiter::~Limiter() = default;
+
+namespace {
+
+// The status thresholds are stated on 32-bit values, but the stored record is
+// writable through the settings API; 64-bit arithmetic gives the same answers
+// for every value that fits and no overflow for those that don't.
+bool StatusMovedEnough(int32_t ram,
+                       int32_t cpu,
+                       int32_t slept,
+                       int32_t old_ram,
+                       int32_t old_cpu,
+                       int32_t old_slept) {
+  int64_t ram_delta = std::llabs(static_cast<int64_t>(ram) - old_ram);
+  int64_t ram_threshold = std::max<int64_t>(50, old_ram / 20);
+  int64_t cpu_delta = std::llabs(static_cast<int64_t>(cpu) - old_cpu);
+  return !(ram_delta < ram_threshold && cpu_delta <= 4 && old_slept == slept);
+}
+
+}  // namespace
 
 void Limiter::ApplyNetworkLimits() {
   // The manager is created with the network service.
@@ -252,7 +257,9 @@ bool CollectDiscardCandidates(std::vector<DiscardCandidate>* candidates,
     }
     // An external discard bypasses the platform's protections, so the user's
     // unsubmitted form input is protected here.
-    if (contents->HadFormInteraction())
+    base::WeakPtr<performance_manager::PageNode> page =
+        performance_manager::PerformanceManager::GetPrimaryPageNodeForWebContents(contents);
+    if (page && page->HadFormInteraction())
       continue;
     resource_coordinator::LifecycleUnit* unit =
         resource_coordinator::TabLifecycleUnitSource::GetLifecycleUnit(contents);

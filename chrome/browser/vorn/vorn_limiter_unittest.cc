@@ -354,7 +354,6 @@ TEST_F(LimiterTest, VanishedProcessesLoseTheirHistory) {
   fake_metrics_.SetCumulativeCPUUsage(102, base::Seconds(1));
   StartLimiter();
   Tick();
-  LimiterTestApi api(GetLimiterForTesting());
   EXPECT_EQ(1, fake_metrics_.metrics_alive(102));
   Tick();
   EXPECT_EQ(1, fake_metrics_.metrics_created(102)) << "metrics live from tick to tick";

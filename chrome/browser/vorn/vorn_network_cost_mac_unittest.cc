@@ -151,10 +151,13 @@ TEST_F(VornNetworkCostTest, LateWriteAfterLocalStateIsGoneIsDropped) {
 
 TEST(VornNetworkCostNoBrowserTest, SetNetworkCostPrefWithoutBrowserProcessIsDropped) {
   ASSERT_EQ(g_browser_process, nullptr);
+  SetNetworkCostPref(2);  // No browser process: dropped, no crash.
+  ScopedTestingLocalState local_state;
   SetNetworkCostPref(2);
-  TestingBrowserProcess::CreateInstance();
-  SetNetworkCostPref(2);
-  TestingBrowserProcess::DeleteInstance();
+  EXPECT_EQ(2, local_state.Get()->GetInteger(kNetworkCost));
+  TestingBrowserProcess::GetGlobal()->SetLocalState(nullptr);
+  SetNetworkCostPref(1);  // No Local State: dropped.
+  EXPECT_EQ(2, local_state.Get()->GetInteger(kNetworkCost));
 }
 
 // The real path monitor on Linux, in a network namespace of the test's own

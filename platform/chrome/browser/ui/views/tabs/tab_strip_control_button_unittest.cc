@@ -59,7 +59,7 @@ TEST(TabStripControlButtonTest, IconButtonsAreSquareAndTextWidensThem) {
 }
 
 TEST(TabStripControlButtonTest, PaintsItsIconInTheToolbarIconColour) {
-  views::Widget widget(views::Widget::InitParams(views::Widget::InitParams::CLIENT_OWNS_WIDGET));
+  views::Widget widget{views::Widget::InitParams(views::Widget::InitParams::CLIENT_OWNS_WIDGET)};
   widget.SetBounds(gfx::Rect(0, 0, 28, 28));
   widget.SetContentsView(std::make_unique<TabStripControlButton>(
       nullptr, views::Button::PressedCallback(), vector_icons::kGridViewIcon));
