@@ -819,6 +819,10 @@ void VornAppRail::ShowNudge() {
 }
 
 void VornAppRail::OnNudgeResult(bool accepted) {
+  // A press queued before the slid-back pill's deletion ran has no pill left
+  // to answer for.
+  if (!nudge_widget_)
+    return;
   base::Value::Dict request;
   request.Set("action", "nudge");
   request.Set("result", accepted ? "accepted" : "dismissed");

@@ -11,6 +11,7 @@ class ContentsContainerView;
 class MultiContentsBackgroundView;
 class MultiContentsDropTargetView;
 
+// Vorn: the app rail, the contents area's second child.
 namespace vorn {
 class VornAppRail;
 }  // namespace vorn
@@ -38,6 +39,7 @@ class MultiContentsView : public views::View, public views::LayoutDelegate {
     return contents_container_views_;
   }
   MultiContentsBackgroundView* background_view() { return background_view_; }
+  // Vorn: the rail of this window.
   vorn::VornAppRail* vorn_app_rail() { return vorn_app_rail_; }
   views::View* resize_area() { return resize_area_; }
   MultiContentsDropTargetView* drop_target_view() { return drop_target_view_; }
