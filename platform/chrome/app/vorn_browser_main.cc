@@ -145,10 +145,6 @@ Options ParseOptions(const base::CommandLine& command_line) {
       Fail("can't use \"" + options.user_data_dir.value() + "\" as the user-data folder");
     }
     options.user_data_dir = base::MakeAbsoluteFilePath(options.user_data_dir);
-  } else {
-    if (!base::CreateNewTempDirectory("vorn-user-data.", &options.user_data_dir))
-      Fail("can't make a temporary user-data folder");
-    options.temporary_user_data_dir = true;
   }
   options.busy_background_tab = command_line.HasSwitch(kBusyBackgroundTab);
   if (command_line.HasSwitch(kCompanionScript)) {
@@ -161,6 +157,12 @@ Options ParseOptions(const base::CommandLine& command_line) {
     options.screenshot = command_line.GetSwitchValuePath(kScreenshot);
     if (options.screenshot.empty() || !base::DirectoryExists(options.screenshot.DirName()))
       Fail("--screenshot wants a PNG file name in an existing folder");
+  }
+  // Made last, so that a bad value above leaves no folder behind.
+  if (options.user_data_dir.empty()) {
+    if (!base::CreateNewTempDirectory("vorn-user-data.", &options.user_data_dir))
+      Fail("can't make a temporary user-data folder");
+    options.temporary_user_data_dir = true;
   }
   return options;
 }
