@@ -273,11 +273,15 @@ int main(int argc, char** argv) {
     extensions::ExtensionSystem::Get(p)->InitForRegularProfile(/*extensions_enabled=*/true);
   }));
   Profile* profile = browser_process->profile_manager()->GetProfileByName("Default");
+  bool companion_loaded = false;
   for (const auto& info : extensions::ComponentLoader::Get(profile)->component_extensions()) {
-    if (info.extension_id == vorn::kVornExtensionId) {
-      Print("companion extension " + info.extension_id + " loaded from " +
-            info.root_directory.value());
-    }
+    Print("component extension " + info.extension_id + " registered from " +
+          info.root_directory.value());
+    companion_loaded |= info.extension_id == vorn::kVornExtensionId;
+  }
+  if (!companion_loaded) {
+    Print(std::string("companion extension ") + vorn::kVornExtensionId +
+          " not loaded (see the messages above; the bundle's placeholder needs the release key)");
   }
   auto toolbar_model =
       std::make_unique<ToolbarActionsModel>(profile, extensions::ExtensionPrefs::Get(profile));
