@@ -8,8 +8,8 @@
 
 namespace views {
 
-FlexSpecification FlexSpecification::WithWeight(int weight) const {
-  FlexSpecification spec = *this;
+FlexBehavior FlexBehavior::WithWeight(int weight) const {
+  FlexBehavior spec = *this;
   spec.weight_ = std::max(0, weight);
   return spec;
 }
@@ -75,7 +75,7 @@ ProposedLayout FlexLayout::CalculateProposedLayout(const SizeBounds& size_bounds
     if (!IsChildIncludedInLayout(child))
       continue;
     const gfx::Size preferred = child->GetPreferredSize();
-    const FlexSpecification* flex = child->GetProperty(kFlexBehaviorKey);
+    const FlexBehavior* flex = child->GetProperty(kFlexBehaviorKey);
     const int weight = flex ? flex->weight() : 0;
     if (!items.empty())
       total_main += between_child_spacing_;
