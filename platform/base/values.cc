@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "base/check.h"
-#include "base/json/json_utf8.h"
+#include "base/strings/utf_string_conversions.h"
 #include "base/json/json_writer.h"
 
 namespace base {
@@ -67,7 +67,7 @@ Value::Value(const char* value) : Value(std::string_view(value)) {}
 Value::Value(std::string&& value) noexcept
     : data_(std::in_place_type<std::string>, std::move(value)) {}
 Value::Value(std::u16string_view value)
-    : data_(std::in_place_type<std::string>, json_internal::Utf16ToUtf8(value)) {}
+    : data_(std::in_place_type<std::string>, UTF16ToUTF8(value)) {}
 Value::Value(const char16_t* value) : Value(std::u16string_view(value)) {}
 Value::Value(BlobStorage&& value) noexcept
     : data_(std::in_place_type<BlobStorage>, std::move(value)) {}

@@ -10,6 +10,7 @@
 #include "base/no_destructor.h"
 #include "base/strings/string_number_conversions.h"
 #include "base/strings/string_util.h"
+#include "base/strings/utf_string_conversion_utils.h"
 #include "base/strings/utf_string_conversions.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/task/single_thread_task_runner.h"
@@ -322,21 +323,12 @@ std::unique_ptr<views::Button> VornAppRail::MakeAppButton(const std::string& nam
 std::u16string VornAppRail::FirstCharacter(const std::string& utf8) {
   if (utf8.empty())
     return std::u16string();
-  // The sequence length that the lead byte announces; the conversion below
-  // refuses a sequence that does not keep that promise.
-  const unsigned char lead = static_cast<unsigned char>(utf8[0]);
-  size_t length = 1;
-  if (lead >= 0xF0)
-    length = 4;
-  else if (lead >= 0xE0)
-    length = 3;
-  else if (lead >= 0xC0)
-    length = 2;
+  // An ill-formed first sequence reads as U+FFFD.
+  size_t index = 0;
+  base_icu::UChar32 code_point;
+  base::ReadUnicodeCharacter(utf8.data(), utf8.size(), &index, &code_point);
   std::u16string character;
-  if (length > utf8.size() || !base::UTF8ToUTF16(utf8.data(), length, &character) ||
-      character.empty()) {
-    return std::u16string(1, u'\uFFFD');
-  }
+  base::WriteUnicodeCharacter(code_point, &character);
   return character;
 }
 

@@ -7,7 +7,7 @@
 
 #include "base/check.h"
 
-#include "base/json/json_utf8.h"
+#include "base/strings/utf_string_conversion_utils.h"
 
 namespace base {
 
@@ -270,16 +270,14 @@ class JSONParser {
     const int unit = ReadHex4();
     if (unit < 0)
       return FailBool(kInvalidEscape, escape_start);
-    char32_t code_point = static_cast<char32_t>(unit);
+    base_icu::UChar32 code_point = unit;
     if (code_point >= 0xD800 && code_point <= 0xDBFF) {
       const size_t after_high = index_;
       if (input_.substr(index_, 2) == "\\u") {
         index_ += 2;
         const int low = ReadHex4();
         if (low >= 0xDC00 && low <= 0xDFFF) {
-          json_internal::AppendUtf8(
-              0x10000 + ((code_point - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00),
-              out);
+          WriteUnicodeCharacter(0x10000 + ((code_point - 0xD800) << 10) + (low - 0xDC00), out);
           return true;
         }
         // Not a low surrogate: the second escape is read on its own.
@@ -287,15 +285,15 @@ class JSONParser {
       }
       if (!Allows(JSON_REPLACE_INVALID_CHARACTERS))
         return FailBool(kInvalidEscape, escape_start);
-      json_internal::AppendUtf8(json_internal::kReplacementCodePoint, out);
+      WriteUnicodeCharacter(kUnicodeReplacementCharacter, out);
       return true;
     }
     if (code_point >= 0xDC00 && code_point <= 0xDFFF) {
       if (!Allows(JSON_REPLACE_INVALID_CHARACTERS))
         return FailBool(kInvalidEscape, escape_start);
-      code_point = json_internal::kReplacementCodePoint;
+      code_point = kUnicodeReplacementCharacter;
     }
-    json_internal::AppendUtf8(code_point, out);
+    WriteUnicodeCharacter(code_point, out);
     return true;
   }
 
@@ -353,11 +351,13 @@ class JSONParser {
         continue;
       }
       const size_t start = index_;
-      char32_t code_point;
-      if (json_internal::ReadUtf8CodePoint(input_, &index_, &code_point)) {
+      base_icu::UChar32 code_point;
+      const bool valid = ReadUnicodeCharacter(input_.data(), input_.size(), &index_, &code_point);
+      ++index_;  // ReadUnicodeCharacter leaves `index_` on the last byte it read.
+      if (valid) {
         out->append(input_.substr(start, index_ - start));
       } else if (Allows(JSON_REPLACE_INVALID_CHARACTERS)) {
-        json_internal::AppendUtf8(json_internal::kReplacementCodePoint, out);
+        WriteUnicodeCharacter(kUnicodeReplacementCharacter, out);
       } else {
         return FailBool(kUnsupportedEncoding, start);
       }

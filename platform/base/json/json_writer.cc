@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/json/json_utf8.h"
+#include "base/strings/utf_string_conversion_utils.h"
 
 namespace base {
 
@@ -18,9 +18,11 @@ void AppendEscapedString(std::string_view text, std::string* out) {
   size_t index = 0;
   while (index < text.size()) {
     const size_t start = index;
-    char32_t code_point;
-    if (!json_internal::ReadUtf8CodePoint(text, &index, &code_point)) {
-      json_internal::AppendUtf8(json_internal::kReplacementCodePoint, out);
+    base_icu::UChar32 code_point;
+    const bool valid = ReadUnicodeCharacter(text.data(), text.size(), &index, &code_point);
+    ++index;  // ReadUnicodeCharacter leaves `index` on the last byte it read.
+    if (!valid) {
+      WriteUnicodeCharacter(kUnicodeReplacementCharacter, out);
       continue;
     }
     switch (code_point) {

@@ -3,6 +3,7 @@
 #include "ui/base/metadata/metadata_impl_macros.h"
 #include "ui/color/color_id.h"
 #include "ui/gfx/canvas.h"
+#include "ui/views/controls/label_text.h"
 
 namespace views {
 
@@ -33,21 +34,12 @@ void Label::SetHorizontalAlignment(gfx::HorizontalAlignment alignment) {
 }
 
 gfx::Size Label::CalculatePreferredSize(const SizeBounds& available_size) const {
-  gfx::Size size(gfx::Canvas::GetStringWidth(text_, gfx::Canvas::kDefaultFontSize),
-                 gfx::Canvas::GetFontHeight(gfx::Canvas::kDefaultFontSize));
-  size.Enlarge(GetInsets().width(), GetInsets().height());
-  return size;
+  return GetLabelTextSize(text_, GetInsets());
 }
 
 void Label::OnPaint(gfx::Canvas* canvas) {
   View::OnPaint(canvas);
-  int flags = gfx::Canvas::TEXT_ALIGN_LEFT;
-  if (horizontal_alignment_ == gfx::ALIGN_CENTER)
-    flags = gfx::Canvas::TEXT_ALIGN_CENTER;
-  else if (horizontal_alignment_ == gfx::ALIGN_RIGHT)
-    flags = gfx::Canvas::TEXT_ALIGN_RIGHT;
-  canvas->DrawStringRectWithFlags(text_, gfx::Canvas::kDefaultFontSize, GetEnabledColor(),
-                                  GetContentsBounds(), flags);
+  DrawLabelText(canvas, text_, GetEnabledColor(), GetContentsBounds(), horizontal_alignment_);
 }
 
 BEGIN_METADATA(Label)

@@ -8,6 +8,7 @@
 #include "ui/views/animation/ink_drop.h"
 #include "ui/views/animation/ink_drop_host.h"
 #include "ui/views/border.h"
+#include "ui/views/controls/label_text.h"
 
 namespace views {
 namespace {
@@ -62,22 +63,12 @@ SkColor LabelButton::GetCurrentTextColor() const {
 }
 
 gfx::Size LabelButton::CalculatePreferredSize(const SizeBounds& available_size) const {
-  const int font_size = gfx::Canvas::kDefaultFontSize;
-  gfx::Size size(gfx::Canvas::GetStringWidth(text_, font_size),
-                 gfx::Canvas::GetFontHeight(font_size));
-  size.Enlarge(GetInsets().width(), GetInsets().height());
-  return size;
+  return GetLabelTextSize(text_, GetInsets());
 }
 
 void LabelButton::OnPaint(gfx::Canvas* canvas) {
   View::OnPaint(canvas);
-  int flags = gfx::Canvas::TEXT_ALIGN_LEFT;
-  if (horizontal_alignment_ == gfx::ALIGN_CENTER)
-    flags = gfx::Canvas::TEXT_ALIGN_CENTER;
-  else if (horizontal_alignment_ == gfx::ALIGN_RIGHT)
-    flags = gfx::Canvas::TEXT_ALIGN_RIGHT;
-  canvas->DrawStringRectWithFlags(text_, gfx::Canvas::kDefaultFontSize, GetCurrentTextColor(),
-                                  GetContentsBounds(), flags);
+  DrawLabelText(canvas, text_, GetCurrentTextColor(), GetContentsBounds(), horizontal_alignment_);
   if (const InkDropHost* ink_drop = InkDrop::Get(this))
     ink_drop->Paint(canvas);
 }
