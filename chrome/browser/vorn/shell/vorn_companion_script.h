@@ -1,5 +1,5 @@
-#ifndef CHROME_BROWSER_VORN_COMPANION_SCRIPT_H_
-#define CHROME_BROWSER_VORN_COMPANION_SCRIPT_H_
+#ifndef CHROME_BROWSER_VORN_SHELL_VORN_COMPANION_SCRIPT_H_
+#define CHROME_BROWSER_VORN_SHELL_VORN_COMPANION_SCRIPT_H_
 
 #include <memory>
 #include <optional>
@@ -88,4 +88,4 @@ std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const base::FilePath& 
                                                           CompanionScriptOutput output = {},
                                                           base::OnceClosure on_done = {});
 
-#endif  // CHROME_BROWSER_VORN_COMPANION_SCRIPT_H_
+#endif  // CHROME_BROWSER_VORN_SHELL_VORN_COMPANION_SCRIPT_H_

@@ -1,4 +1,4 @@
-#include "chrome/browser/vorn_companion_script.h"
+#include "chrome/browser/vorn/shell/vorn_companion_script.h"
 
 #include <string>
 #include <vector>

@@ -36,7 +36,7 @@
 #include "chrome/browser/extensions/component_loader.h"
 #include "chrome/browser/ui/toolbar/toolbar_actions_model.h"
 #include "chrome/browser/vorn/vorn_constants.h"
-#include "chrome/browser/vorn_companion_script.h"
+#include "chrome/browser/vorn/shell/vorn_companion_script.h"
 #include "components/crash/core/app/crashpad.h"
 #include "extensions/browser/extension_prefs.h"
 #include "extensions/browser/extension_system.h"
