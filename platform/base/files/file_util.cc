@@ -237,7 +237,8 @@ bool DeletePathRecursively(const FilePath& path) {
 }
 
 bool CopyFile(const FilePath& from_path, const FilePath& to_path) {
-  int in = open(from_path.value().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  // O_NONBLOCK: a FIFO put in place of the file must not hold the copy up.
+  int in = open(from_path.value().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (in < 0)
     return false;
   struct stat st;
@@ -245,7 +246,9 @@ bool CopyFile(const FilePath& from_path, const FilePath& to_path) {
     close(in);
     return false;
   }
-  int out = open(to_path.value().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+  // Never through a link or into a FIFO that is already at the destination.
+  int out = open(to_path.value().c_str(),
+                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
                  st.st_mode & 0777);
   if (out < 0) {
     close(in);
@@ -275,24 +278,26 @@ bool CopyFile(const FilePath& from_path, const FilePath& to_path) {
 
 namespace {
 
+// A folder already there counts only when it is one itself, not a link to
+// one elsewhere.
+bool MakeFolderForCopy(const FilePath& path) {
+  if (mkdir(path.value().c_str(), 0700) == 0)
+    return true;
+  struct stat st;
+  return errno == EEXIST && lstat(path.value().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool CopyTree(const FilePath& from, const FilePath& to) {
   struct stat st;
   if (lstat(from.value().c_str(), &st) != 0)
     return false;
-  if (S_ISLNK(st.st_mode)) {
-    // Copied as a link: its target is neither read nor written.
-    std::vector<char> target(PATH_MAX + 1);
-    ssize_t n = readlink(from.value().c_str(), target.data(), PATH_MAX);
-    if (n < 0)
-      return false;
-    return symlink(std::string(target.data(), static_cast<size_t>(n)).c_str(),
-                   to.value().c_str()) == 0;
-  }
   if (S_ISREG(st.st_mode))
     return CopyFile(from, to);
+  // Links, FIFOs, sockets and devices are left out: a copied link could lead
+  // out of the copy, and the others hold nothing a copy could use.
   if (!S_ISDIR(st.st_mode))
-    return false;
-  if (mkdir(to.value().c_str(), 0700) != 0 && !(errno == EEXIST && DirectoryExists(to)))
+    return true;
+  if (!MakeFolderForCopy(to))
     return false;
   bool ok = true;
   std::vector<std::string> names = ListDirectory(from, &ok);
@@ -308,13 +313,23 @@ bool CopyTree(const FilePath& from, const FilePath& to) {
 }  // namespace
 
 bool CopyDirectory(const FilePath& from_path, const FilePath& to_path, bool recursive) {
-  if (!DirectoryExists(from_path) || IsLink(from_path))
+  // The top folder may be a link (a developer's build often links it): the
+  // copy is made from where it points. Below it nothing is followed.
+  if (!DirectoryExists(from_path))
     return false;
-  if (recursive)
-    return CopyTree(from_path, to_path);
-  if (mkdir(to_path.value().c_str(), 0700) != 0 && !DirectoryExists(to_path))
+  if (!MakeFolderForCopy(to_path))
     return false;
   bool ok = true;
+  if (recursive) {
+    std::vector<std::string> names = ListDirectory(from_path, &ok);
+    if (!ok)
+      return false;
+    for (const std::string& name : names) {
+      if (!CopyTree(from_path.Append(name), to_path.Append(name)))
+        return false;
+    }
+    return true;
+  }
   for (const std::string& name : ListDirectory(from_path, &ok)) {
     struct stat st;
     FilePath item = from_path.Append(name);

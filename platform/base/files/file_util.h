@@ -39,9 +39,10 @@ bool DeleteFile(const FilePath& path);
 // targets are left alone. True also when nothing was there.
 bool DeletePathRecursively(const FilePath& path);
 
-// Copies |from_path| to |to_path|. With |recursive| the whole tree is copied;
-// symbolic links are copied as links (never followed), so a copy cannot reach
-// outside the source tree.
+// Copies |from_path| to |to_path|. With |recursive| the whole tree is copied.
+// |from_path| itself may be a link to a folder; below it only regular files
+// and folders are copied: links (never followed), FIFOs, sockets and devices
+// are left out, so the copy holds nothing that leads out of it.
 bool CopyDirectory(const FilePath& from_path, const FilePath& to_path, bool recursive);
 bool CopyFile(const FilePath& from_path, const FilePath& to_path);
 

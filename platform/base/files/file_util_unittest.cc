@@ -30,12 +30,6 @@ class FileUtilLinksTest : public testing::Test {
                          tree_.Append("sub").Append("file_link").value().c_str()));
   }
 
-  std::string ReadLink(const FilePath& path) {
-    char buf[4096];
-    ssize_t n = readlink(path.value().c_str(), buf, sizeof(buf));
-    return n < 0 ? std::string() : std::string(buf, static_cast<size_t>(n));
-  }
-
   void ExpectOutsideUntouched() {
     std::string text;
     EXPECT_TRUE(ReadFileToString(outside_.Append("keep.txt"), &text));
@@ -69,17 +63,58 @@ TEST_F(FileUtilLinksTest, DeleteRecursivelyOfNothingSucceeds) {
   EXPECT_TRUE(DeletePathRecursively(tree_.Append("a.txt").Append("x")));
 }
 
-TEST_F(FileUtilLinksTest, CopyRecursivelyCopiesLinksAsLinks) {
+TEST_F(FileUtilLinksTest, CopyRecursivelyLeavesLinksAndSpecialFilesOut) {
+  ASSERT_EQ(0, mkfifo(tree_.Append("sub").Append("fifo").value().c_str(), 0600));
+  // A link that stays inside the tree is left out as well.
+  ASSERT_EQ(0, symlink("a.txt", tree_.Append("inner_link").value().c_str()));
   FilePath copy = temp_dir_.GetPath().Append("copy");
   ASSERT_TRUE(CopyDirectory(tree_, copy, /*recursive=*/true));
 
   std::string text;
+  ASSERT_TRUE(ReadFileToString(copy.Append("a.txt"), &text));
+  EXPECT_EQ("a", text);
   ASSERT_TRUE(ReadFileToString(copy.Append("sub").Append("b.txt"), &text));
   EXPECT_EQ("bb", text);
-  EXPECT_TRUE(IsLink(copy.Append("dir_link")));
-  EXPECT_EQ(outside_.value(), ReadLink(copy.Append("dir_link")));
-  EXPECT_TRUE(IsLink(copy.Append("sub").Append("file_link")));
+  for (const char* left_out : {"dir_link", "inner_link", "sub/file_link", "sub/fifo"}) {
+    SCOPED_TRACE(left_out);
+    stat_wrapper_t st;
+    EXPECT_NE(0, File::Lstat(copy.Append(left_out), &st));
+  }
   ExpectOutsideUntouched();
+}
+
+TEST_F(FileUtilLinksTest, CopyOfALinkedTopFolderCopiesWhereItPoints) {
+  FilePath linked = temp_dir_.GetPath().Append("linked_tree");
+  ASSERT_EQ(0, symlink(tree_.value().c_str(), linked.value().c_str()));
+  FilePath copy = temp_dir_.GetPath().Append("copy");
+  ASSERT_TRUE(CopyDirectory(linked, copy, /*recursive=*/true));
+
+  EXPECT_FALSE(IsLink(copy));
+  std::string text;
+  ASSERT_TRUE(ReadFileToString(copy.Append("sub").Append("b.txt"), &text));
+  EXPECT_EQ("bb", text);
+  EXPECT_FALSE(PathExists(copy.Append("dir_link")));
+  ExpectOutsideUntouched();
+}
+
+TEST_F(FileUtilLinksTest, CopyNeverWritesThroughALinkAtTheDestination) {
+  // A destination that already holds links where the tree has a file and a
+  // folder: the copy fails rather than write into the outside folder.
+  for (const char* name : {"a.txt", "sub"}) {
+    SCOPED_TRACE(name);
+    FilePath copy = temp_dir_.GetPath().Append(std::string("copy_") + name);
+    ASSERT_TRUE(CreateDirectory(copy));
+    FilePath target = std::string(name) == "sub" ? outside_ : outside_.Append("keep.txt");
+    ASSERT_EQ(0, symlink(target.value().c_str(), copy.Append(name).value().c_str()));
+    EXPECT_FALSE(CopyDirectory(tree_, copy, /*recursive=*/true));
+    ExpectOutsideUntouched();
+    EXPECT_FALSE(PathExists(outside_.Append("b.txt")));
+  }
+  // The destination folder itself a link.
+  FilePath copy_link = temp_dir_.GetPath().Append("copy_link");
+  ASSERT_EQ(0, symlink(outside_.value().c_str(), copy_link.value().c_str()));
+  EXPECT_FALSE(CopyDirectory(tree_, copy_link, /*recursive=*/true));
+  EXPECT_FALSE(PathExists(outside_.Append("a.txt")));
 }
 
 TEST_F(FileUtilLinksTest, CopyRecursivelyFailsWhereTheTargetCannotBeMade) {
