@@ -1,6 +1,7 @@
 #ifndef COMPONENTS_PREFS_JSON_PREF_STORE_H_
 #define COMPONENTS_PREFS_JSON_PREF_STORE_H_
 
+#include <cstdint>
 #include <memory>
 
 #include "base/files/file_path.h"
@@ -11,13 +12,21 @@
 // The user's values of one store, kept in a JSON file ("Local State" or a
 // profile's "Preferences"). Changes are batched: a write is scheduled a
 // moment after the first change and writes everything then, atomically
-// (temporary file, flush, rename). An unreadable or corrupt file is moved
-// aside to "<name>.bad" before anything is written, and the store starts
+// (temporary file, flush, rename). A corrupt file is moved aside to
+// "<name>.bad" before anything is written, and the store starts empty; older
+// damaged files move on to "<name>.bad.1" and up. A file that can't be read
+// (no access, too large, or not a regular file at all: a FIFO, a device, a
+// folder) is left where it is, never written over, and the store starts
 // empty.
 class JsonPrefStore : public PersistentPrefStore {
  public:
   // How long changes gather before one write.
   static constexpr base::TimeDelta kCommitInterval = base::Seconds(10);
+  // Far above any real profile; a larger file is not read at all.
+  static constexpr int64_t kMaxFileSize = int64_t{256} * 1024 * 1024;
+  // Damaged files kept: "<name>.bad" (the newest) and "<name>.bad.1" to
+  // "<name>.bad.4"; the oldest is dropped when a sixth comes.
+  static constexpr int kMaxDamagedCopies = 5;
 
   explicit JsonPrefStore(const base::FilePath& path);
   JsonPrefStore(const JsonPrefStore&) = delete;
@@ -40,12 +49,17 @@ class JsonPrefStore : public PersistentPrefStore {
  private:
   void ScheduleWrite(uint32_t flags);
   void DoWrite();
+  // "<name>.bad" for 0, "<name>.bad.<n>" for n above.
+  base::FilePath DamagedCopyPath(int n) const;
+  // Moves the file to "<name>.bad", first moving older damaged copies one
+  // number up. False when that would replace any of them.
+  bool MoveDamagedFileAside();
 
   const base::FilePath path_;
   base::Value::Dict values_;
   PrefReadError read_error_ = PREF_READ_ERROR_NONE;
-  // False when a damaged file could not be moved aside: then the store never
-  // writes, so the user's file is not lost.
+  // False when the file could not be read or a damaged file could not be
+  // moved aside: then the store never writes, so the user's file is not lost.
   bool writable_ = true;
   bool pending_write_ = false;
   int write_count_ = 0;
