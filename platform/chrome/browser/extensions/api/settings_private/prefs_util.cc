@@ -1,8 +1,10 @@
 #include "chrome/browser/extensions/api/settings_private/prefs_util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "base/json/json_common.h"
 #include "base/no_destructor.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/profiles/profile.h"
@@ -33,6 +35,38 @@ int SaturatedToInt(double value) {
 std::string FixupUrlPref(const std::string& text) {
   GURL fixed = url_formatter::FixupURL(text, std::string());
   return fixed.is_valid() ? fixed.spec() : std::string();
+}
+
+// Whether |value| nests no deeper than |levels| lists and dictionaries.
+// Stops descending once the answer is known, so a hostile value costs no
+// more than the limit.
+bool NestsWithin(const base::Value& value, size_t levels) {
+  if (!value.is_list() && !value.is_dict())
+    return true;
+  if (levels == 0)
+    return false;
+  if (value.is_list()) {
+    for (const base::Value& item : value.GetList()) {
+      if (!NestsWithin(item, levels - 1))
+        return false;
+    }
+    return true;
+  }
+  for (const auto [key, item] : value.GetDict()) {
+    if (!NestsWithin(item, levels - 1))
+      return false;
+  }
+  return true;
+}
+
+// The store keeps a dotted key as nested dictionaries inside the file's top
+// dictionary ("a.b.c" sits three levels down), and its file can't be written
+// once anything nests deeper than the JSON writer allows. Such a value would
+// stop every later write of the store, so it is not taken.
+bool FitsInStoreFile(const std::string& name, const base::Value& value) {
+  const size_t key_levels = static_cast<size_t>(std::count(name.begin(), name.end(), '.')) + 1;
+  return key_levels <= base::internal::kAbsoluteMaxDepth &&
+         NestsWithin(value, base::internal::kAbsoluteMaxDepth - key_levels);
 }
 
 }  // namespace
@@ -147,7 +181,7 @@ settings_private::SetPrefResult PrefsUtil::SetPref(const std::string& name,
     case base::Value::Type::BOOLEAN:
     case base::Value::Type::LIST:
     case base::Value::Type::DICT:
-      if (value->type() != pref->GetType())
+      if (value->type() != pref->GetType() || !FitsInStoreFile(name, *value))
         return SetPrefResult::PREF_TYPE_MISMATCH;
       service->Set(name, *value);
       break;

@@ -39,7 +39,10 @@ class PrefsUtil {
   // stores; nothing otherwise.
   std::optional<api::settings_private::PrefObject> GetPref(const std::string& name);
 
-  // Writes |value| to a listed key under the API's type rules.
+  // Writes |value| to a listed key under the API's type rules. A list or
+  // dictionary that would nest deeper in the store's file than its JSON
+  // writer allows, counting the key's own dotted levels, is of no type the
+  // key can take: nothing is written.
   settings_private::SetPrefResult SetPref(const std::string& name, const base::Value* value);
 
   bool IsPrefTypeURL(const std::string& name) const;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/json/json_common.h"
 #include "base/json/json_reader.h"
 #include "base/strings/string_util.h"
 #include "base/test/task_environment.h"
@@ -200,6 +201,52 @@ TEST_F(SettingsPrivateApiTest, SetPrefFollowsTheTypeRules) {
     else
       EXPECT_EQ(before, after) << c.key << " = " << c.value;
   }
+}
+
+// Lists inside lists, or dictionaries inside dictionaries, |levels| deep.
+base::Value Nested(size_t levels, bool dicts) {
+  base::Value value = dicts ? base::Value(base::Value::Dict()) : base::Value(base::Value::List());
+  for (size_t i = 1; i < levels; ++i) {
+    if (dicts)
+      value = base::Value(base::Value::Dict().Set("d", std::move(value)));
+    else
+      value = base::Value(base::Value::List().Append(std::move(value)));
+  }
+  return value;
+}
+
+TEST_F(SettingsPrivateApiTest, ValuesTooDeepForTheStoreFileAreRefusedUnstored) {
+  // The top of the file and the key's dotted levels above the value count
+  // too: three for each of these keys.
+  const size_t fits = base::internal::kAbsoluteMaxDepth - 3;
+  struct Case {
+    const char* key;
+    bool dicts;
+  } cases[] = {
+      {"vorn.sidebar.apps", false},
+      {"vorn.sidebar.earn", false},
+      {"vorn.limits.status", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ASSERT_EQ(base::Value(true), Result(SetPref(c.key, Nested(2, c.dicts))));
+    const base::Value before = local_state()->GetValue(c.key).Clone();
+
+    ExtensionFunction::ResponseValue refused = SetPref(c.key, Nested(fits + 1, c.dicts));
+    EXPECT_FALSE(refused.success());
+    EXPECT_EQ(std::string("Incorrect type used for value of pref ") + c.key, refused.error());
+    EXPECT_EQ(before, local_state()->GetValue(c.key));
+
+    // Deep but still writable: taken as it is.
+    EXPECT_EQ(base::Value(true), Result(SetPref(c.key, Nested(fits, c.dicts))));
+    EXPECT_EQ(Nested(fits, c.dicts), local_state()->GetValue(c.key));
+  }
+  // Depth is nesting, not size: a wide shallow list is fine.
+  base::Value::List wide;
+  for (int i = 0; i < 1000; ++i)
+    wide.Append(base::Value::List().Append(i));
+  EXPECT_EQ(base::Value(true), Result(SetPref("vorn.sidebar.apps", base::Value(wide.Clone()))));
+  EXPECT_EQ(base::Value(std::move(wide)), local_state()->GetValue("vorn.sidebar.apps"));
 }
 
 TEST_F(SettingsPrivateApiTest, TrueMeansHandedToTheStoreEvenWhenUnchanged) {
