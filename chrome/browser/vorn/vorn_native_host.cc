@@ -1,5 +1,7 @@
 #include "chrome/browser/vorn/vorn_native_host.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
@@ -10,10 +12,12 @@
 #include "base/functional/bind.h"
 #include "base/json/json_writer.h"
 #include "base/location.h"
+#include "base/logging.h"
 #include "base/path_service.h"
 #include "base/task/task_traits.h"
 #include "base/task/thread_pool.h"
 #include "base/values.h"
+#include "chrome/browser/vorn/vorn_file_util.h"
 #include "chrome/common/chrome_paths.h"
 
 namespace vorn {
@@ -49,9 +53,23 @@ void WriteNativeHostManifest(const base::FilePath& helper_path,
 
   const base::FilePath manifest_path = host_dir.Append(kClidHostManifestFileName);
   // Rewriting identical bytes would only touch the file's modification time.
+  // Only a regular file is compared, and one longer than the text differs
+  // anyway.
   std::string existing;
-  if (base::ReadFileToString(manifest_path, &existing) && existing == json)
+  if (ReadRegularFileNoFollow(manifest_path, json.size(), &existing) && existing == json)
     return;
+
+  // Anything else in the file's place (a FIFO, a link, a device) goes first:
+  // opening it to write could wait for ever, with shutdown waiting on this
+  // task, or write where the link leads.
+  base::stat_wrapper_t st;
+  if (base::File::Lstat(manifest_path, &st) == 0 && !S_ISREG(st.st_mode) &&
+      !base::DeleteFile(manifest_path)) {
+    LOG(ERROR) << "Can't replace " << manifest_path.value()
+               << ", which is not a regular file; the native messaging host manifest is "
+                  "not written";
+    return;
+  }
 
   base::File::Error error;
   if (!base::CreateDirectoryAndGetError(host_dir, &error))

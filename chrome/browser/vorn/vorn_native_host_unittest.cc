@@ -1,6 +1,11 @@
 #include "chrome/browser/vorn/vorn_native_host.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +15,9 @@
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/path_service.h"
+#include "base/logging.h"
 #include "base/strings/string_util.h"
+#include "base/test/scoped_log_capture.h"
 #include "base/test/task_environment.h"
 #include "base/time/time.h"
 #include "chrome/common/chrome_paths.h"
@@ -193,6 +200,80 @@ TEST_F(VornNativeHostTest, RegisterNativeHostsWithoutAFolderDoesNothing) {
   task_environment.RunUntilIdle();
   EXPECT_FALSE(base::PathExists(host_dir_));
   base::apple::SetOverrideOuterBundlePath(base::FilePath());
+}
+
+// What may stand where the manifest goes, none of it a regular file: the
+// compare neither waits on it nor reads through it, and a regular manifest
+// takes its place without anything written where a link leads.
+TEST_F(VornNativeHostTest, WhatIsNotARegularFileIsReplacedWithoutWaiting) {
+  CreateHelper(helper_);
+  const std::string expected = ExpectedManifest(helper_.value());
+  const base::FilePath outside = temp_dir_.GetPath().Append("outside");
+  struct Case {
+    const char* what;
+    std::function<void(const base::FilePath&)> make;
+  } cases[] = {
+      {"FIFO", [](const base::FilePath& p) { ASSERT_EQ(0, mkfifo(p.value().c_str(), 0600)); }},
+      // Even one holding the very text: what was compared is not the file.
+      {"link to a regular file with the same text",
+       [&](const base::FilePath& p) {
+         ASSERT_TRUE(base::WriteFile(outside, expected));
+         ASSERT_EQ(0, symlink(outside.value().c_str(), p.value().c_str()));
+       }},
+      {"link to a regular file",
+       [&](const base::FilePath& p) {
+         ASSERT_TRUE(base::WriteFile(outside, "outside"));
+         ASSERT_EQ(0, symlink(outside.value().c_str(), p.value().c_str()));
+       }},
+      {"link to nothing",
+       [&](const base::FilePath& p) {
+         ASSERT_EQ(0, symlink(outside.value().c_str(), p.value().c_str()));
+       }},
+      {"link to a FIFO",
+       [&](const base::FilePath& p) {
+         ASSERT_EQ(0, mkfifo(outside.value().c_str(), 0600));
+         ASSERT_EQ(0, symlink(outside.value().c_str(), p.value().c_str()));
+       }},
+      {"empty folder", [](const base::FilePath& p) { ASSERT_TRUE(base::CreateDirectory(p)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(base::DeletePathRecursively(host_dir_));
+    ASSERT_TRUE(base::DeletePathRecursively(outside));
+    ASSERT_TRUE(base::CreateDirectory(host_dir_));
+    c.make(manifest_);
+    base::stat_wrapper_t before;
+    const bool outside_existed = base::File::Lstat(outside, &before) == 0;
+    base::test::ScopedLogCapture log;
+
+    WriteNativeHostManifest(helper_, host_dir_);
+
+    EXPECT_FALSE(base::IsLink(manifest_));
+    EXPECT_FALSE(base::DirectoryExists(manifest_));
+    EXPECT_EQ(ReadFile(manifest_), expected);
+    base::stat_wrapper_t after;
+    EXPECT_EQ(outside_existed, base::File::Lstat(outside, &after) == 0);
+    if (outside_existed) {
+      EXPECT_EQ(before.st_mode, after.st_mode);
+      EXPECT_EQ(before.st_size, after.st_size);
+    }
+    EXPECT_TRUE(log.MessagesAt(logging::LOGGING_ERROR).empty());
+  }
+}
+
+TEST_F(VornNativeHostTest, AFolderThatCannotBeRemovedIsLeftWithAnError) {
+  CreateHelper(helper_);
+  ASSERT_TRUE(base::CreateDirectory(manifest_));
+  ASSERT_TRUE(base::WriteFile(manifest_.Append("inside"), "kept"));
+  base::test::ScopedLogCapture log;
+
+  WriteNativeHostManifest(helper_, host_dir_);
+
+  EXPECT_EQ(ReadFile(manifest_.Append("inside")), "kept");
+  EXPECT_EQ(std::vector<std::string>{"Can't replace " + manifest_.value() +
+                                     ", which is not a regular file; the native messaging "
+                                     "host manifest is not written"},
+            log.MessagesAt(logging::LOGGING_ERROR));
 }
 
 }  // namespace
