@@ -1,5 +1,7 @@
 #include "chrome/browser/vorn/vorn_extension.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <utility>
 
@@ -14,6 +16,7 @@
 #include "chrome/browser/extensions/component_loader.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/vorn/vorn_constants.h"
+#include "chrome/browser/vorn/vorn_file_util.h"
 #include "components/prefs/pref_service.h"
 #include "extensions/browser/extension_info.h"
 #include "extensions/browser/extension_prefs.h"
@@ -26,6 +29,9 @@ namespace vorn {
 namespace {
 
 using extensions::mojom::ManifestLocation;
+
+// A stamp is two 64-bit numbers and a colon; anything much longer is not one.
+constexpr size_t kMaxInstallStampSize = 256;
 
 // A record of the companion id made by any other install location (an
 // unpacked load during development, a store install) would shadow the
@@ -48,7 +54,8 @@ void DeleteStaleInstallRecord(Profile* profile) {
 
 // The folder to run the bundled extension from: the profile's copy, made
 // anew whenever the bundle's manifest changed, or the bundle folder itself
-// when the copy can't be made. Empty when the bundle has no extension.
+// when the copy can't be made. Empty when the bundle has no extension (no
+// manifest, or one that is not a file).
 base::FilePath ChooseBundledExtensionFolder(Profile* profile) {
   base::FilePath module_dir;
   if (!base::PathService::Get(base::DIR_MODULE, &module_dir))
@@ -58,23 +65,34 @@ base::FilePath ChooseBundledExtensionFolder(Profile* profile) {
   const base::FilePath source = module_dir.DirName().Append("Extensions").Append("vorn");
   const base::FilePath copy = profile->GetPath().Append(kVornExtensionCopyFolder);
 
+  // The bundle may link its manifest; what it leads to must be a file
+  // (reading a FIFO would hold the profile's start for ever).
   base::stat_wrapper_t manifest_stat;
-  if (base::File::Stat(source.Append(extensions::kManifestFilename), &manifest_stat) != 0)
+  if (base::File::Stat(source.Append(extensions::kManifestFilename), &manifest_stat) != 0 ||
+      !S_ISREG(manifest_stat.st_mode)) {
     return base::FilePath();
+  }
   base::File::Info manifest_info;
   manifest_info.FromStat(manifest_stat);
   const std::string stamp = MakeInstallStamp(manifest_info);
 
+  // The copy is reused only as this code made it: a folder of its own, with
+  // a stamp and a manifest that are regular files, not links.
   const base::FilePath stamp_path = copy.Append(kVornInstallStampFile);
+  const base::FilePath copy_manifest = copy.Append(extensions::kManifestFilename);
+  base::stat_wrapper_t copy_stat;
   std::string existing_stamp;
-  if (base::ReadFileToString(stamp_path, &existing_stamp) && existing_stamp == stamp)
+  if (base::File::Lstat(copy, &copy_stat) == 0 && S_ISDIR(copy_stat.st_mode) &&
+      ReadRegularFileNoFollow(stamp_path, kMaxInstallStampSize, &existing_stamp) &&
+      existing_stamp == stamp && IsRegularFileNoFollow(copy_manifest)) {
     return copy;
+  }
 
   // The stamp goes last: a copy that stops half-way has none and is made
-  // again next time.
+  // again next time. The copy holds no links, so the stamp can't be written
+  // through one.
   if (!base::DeletePathRecursively(copy) || !base::CopyDirectory(source, copy, true) ||
-      !base::PathExists(copy.Append(extensions::kManifestFilename)) ||
-      !base::WriteFile(stamp_path, stamp)) {
+      !IsRegularFileNoFollow(copy_manifest) || !base::WriteFile(stamp_path, stamp)) {
     LOG(ERROR) << "Can't copy the Vorn extension to " << copy.value() << "; loading it from "
                << source.value() << " (ad blocking rules can't be indexed there)";
     return source;

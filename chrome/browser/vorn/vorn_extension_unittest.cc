@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -552,7 +553,7 @@ TEST_F(VornExtensionTest, ReadOnlyProfileFolderLoadsFromTheBundle) {
 
 TEST_F(VornExtensionTest, CopyWithoutAManifestLeavesTheHalfCopyUnstamped) {
   // The bundle's manifest is a relative link: it stats fine in the bundle,
-  // but the copied link points at nothing.
+  // but the copy leaves links out.
   WriteBundle();
   base::FilePath real = bundle_.DirName().Append("real-manifest.json");
   ASSERT_TRUE(base::Move(bundle_.Append("manifest.json"), real));
@@ -577,10 +578,12 @@ TEST_F(VornExtensionTest, LinksNeverLeadARefreshOutOfTheProfile) {
   ASSERT_TRUE(base::CreateDirectory(outside));
   ASSERT_TRUE(base::WriteFile(outside.Append("precious.txt"), "precious"));
   WriteBundle();
-  // The bundle itself holds a link that leads out of it.
+  // The bundle itself holds a link that leads out of it: the copy leaves it
+  // out.
   ASSERT_EQ(0, symlink(outside.value().c_str(), bundle_.Append("shared").value().c_str()));
   Run();
-  ASSERT_TRUE(base::IsLink(copy_.Append("shared")));
+  ASSERT_FALSE(base::IsLink(copy_.Append("shared")));
+  ASSERT_FALSE(base::PathExists(copy_.Append("shared")));
 
   // Someone put a link to the outside folder into the copy.
   ASSERT_EQ(0, symlink(outside.value().c_str(), copy_.Append("escape").value().c_str()));
@@ -588,7 +591,7 @@ TEST_F(VornExtensionTest, LinksNeverLeadARefreshOutOfTheProfile) {
   Run();
 
   EXPECT_FALSE(base::PathExists(copy_.Append("escape")));
-  EXPECT_TRUE(base::IsLink(copy_.Append("shared")));
+  EXPECT_FALSE(base::IsLink(copy_.Append("shared")));
   EXPECT_EQ("precious", ReadFile(outside.Append("precious.txt")));
   EXPECT_EQ(ExpectedStamp(), ReadFile(copy_.Append("vorn-install-stamp")));
 
@@ -602,6 +605,170 @@ TEST_F(VornExtensionTest, LinksNeverLeadARefreshOutOfTheProfile) {
   EXPECT_TRUE(base::DirectoryExists(copy_));
   EXPECT_EQ("precious", ReadFile(outside.Append("precious.txt")));
   EXPECT_FALSE(base::PathExists(outside.Append("manifest.json")));
+  EXPECT_TRUE(Errors().empty());
+}
+
+// A stamp that is not a small regular file is no stamp: it is not read (a
+// FIFO would hold the profile's start, a link to /dev/zero never end), and
+// the copy is made anew.
+TEST_F(VornExtensionTest, AStampThatIsNotASmallRegularFileRefreshesTheCopy) {
+  WriteBundle();
+  const base::FilePath outside = temp_dir_.GetPath().Append("outside-stamp");
+  const base::FilePath stamp = copy_.Append("vorn-install-stamp");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"FIFO", [&] { ASSERT_EQ(0, mkfifo(stamp.value().c_str(), 0600)); }},
+      {"link to /dev/zero", [&] { ASSERT_EQ(0, symlink("/dev/zero", stamp.value().c_str())); }},
+      // Even a link to the right text: the copy's own stamp is a file.
+      {"link to a file holding the stamp",
+       [&] {
+         ASSERT_TRUE(base::WriteFile(outside, ExpectedStamp()));
+         ASSERT_EQ(0, symlink(outside.value().c_str(), stamp.value().c_str()));
+       }},
+      {"folder", [&] { ASSERT_TRUE(base::CreateDirectory(stamp.Append("x"))); }},
+      {"file of a gigabyte",
+       [&] {
+         ASSERT_TRUE(base::WriteFile(stamp, ExpectedStamp()));
+         // Sparse: the size is there without the bytes on disk.
+         ASSERT_EQ(0, truncate(stamp.value().c_str(), int64_t{1} << 30));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(base::DeletePathRecursively(copy_));
+    ASSERT_TRUE(base::DeletePathRecursively(outside));
+    ASSERT_TRUE(base::CreateDirectory(copy_));
+    ASSERT_TRUE(base::WriteFile(copy_.Append("manifest.json"), Manifest("copy", kCompanionKey)));
+    ASSERT_TRUE(base::WriteFile(copy_.Append("marker"), "stale"));
+    c.make();
+    TestingProfile profile(profile_dir_);
+    log_.Clear();
+
+    LoadVornExtension(LoaderOf(&profile));
+
+    EXPECT_FALSE(base::PathExists(copy_.Append("marker")));
+    EXPECT_FALSE(base::IsLink(stamp));
+    EXPECT_EQ(ExpectedStamp(), ReadFile(stamp));
+    EXPECT_EQ(CompanionIn(copy_), Registered(LoaderOf(&profile)));
+    EXPECT_EQ("bundle", *LoaderOf(&profile)->component_extensions()[0].manifest.FindString("name"));
+    EXPECT_TRUE(Errors().empty());
+  }
+}
+
+// A matching stamp reuses only a copy that is what a refresh makes: a
+// folder of its own whose manifest is a regular file.
+TEST_F(VornExtensionTest, ACopyWithAManifestOrFolderThatIsNoFileOfItsOwnIsRefreshed) {
+  WriteBundle();
+  const base::FilePath outside = temp_dir_.GetPath().Append("outside");
+  const base::FilePath manifest = copy_.Append("manifest.json");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"manifest a link out of the copy",
+       [&] {
+         ASSERT_TRUE(base::CreateDirectory(outside));
+         ASSERT_TRUE(base::WriteFile(outside.Append("manifest.json"),
+                                     Manifest("outside", kCompanionKey)));
+         ASSERT_TRUE(base::CreateDirectory(copy_));
+         ASSERT_EQ(0, symlink(outside.Append("manifest.json").value().c_str(),
+                              manifest.value().c_str()));
+       }},
+      {"manifest a FIFO",
+       [&] {
+         ASSERT_TRUE(base::CreateDirectory(copy_));
+         ASSERT_EQ(0, mkfifo(manifest.value().c_str(), 0600));
+       }},
+      {"manifest a folder", [&] { ASSERT_TRUE(base::CreateDirectory(manifest)); }},
+      {"copy folder a link to a folder with stamp and manifest",
+       [&] {
+         ASSERT_TRUE(base::CreateDirectory(outside));
+         ASSERT_TRUE(base::WriteFile(outside.Append("manifest.json"),
+                                     Manifest("outside", kCompanionKey)));
+         ASSERT_TRUE(base::WriteFile(outside.Append("vorn-install-stamp"), ExpectedStamp()));
+         ASSERT_EQ(0, symlink(outside.value().c_str(), copy_.value().c_str()));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(base::DeletePathRecursively(copy_));
+    ASSERT_TRUE(base::DeletePathRecursively(outside));
+    c.make();
+    if (!base::IsLink(copy_)) {
+      ASSERT_TRUE(base::WriteFile(copy_.Append("vorn-install-stamp"), ExpectedStamp()));
+    }
+    TestingProfile profile(profile_dir_);
+    log_.Clear();
+
+    LoadVornExtension(LoaderOf(&profile));
+
+    EXPECT_FALSE(base::IsLink(copy_));
+    EXPECT_FALSE(base::IsLink(manifest));
+    EXPECT_EQ(Manifest("bundle", kCompanionKey), ReadFile(manifest));
+    EXPECT_EQ(ExpectedStamp(), ReadFile(copy_.Append("vorn-install-stamp")));
+    EXPECT_EQ(CompanionIn(copy_), Registered(LoaderOf(&profile)));
+    EXPECT_EQ("bundle", *LoaderOf(&profile)->component_extensions()[0].manifest.FindString("name"));
+    if (base::DirectoryExists(outside)) {
+      EXPECT_EQ(Manifest("outside", kCompanionKey), ReadFile(outside.Append("manifest.json")));
+      EXPECT_FALSE(base::PathExists(outside.Append("rules")));
+    }
+    EXPECT_TRUE(Errors().empty());
+  }
+}
+
+TEST_F(VornExtensionTest, AStampLinkInTheBundleCannotRedirectTheStampWrite) {
+  WriteBundle();
+  const base::FilePath outside = temp_dir_.GetPath().Append("precious.txt");
+  ASSERT_TRUE(base::WriteFile(outside, "precious"));
+  ASSERT_EQ(0, symlink(outside.value().c_str(),
+                       bundle_.Append("vorn-install-stamp").value().c_str()));
+
+  Run();
+
+  EXPECT_EQ("precious", ReadFile(outside));
+  EXPECT_FALSE(base::IsLink(copy_.Append("vorn-install-stamp")));
+  EXPECT_EQ(ExpectedStamp(), ReadFile(copy_.Append("vorn-install-stamp")));
+  EXPECT_EQ(CompanionIn(copy_), Registered());
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(VornExtensionTest, ALinkedBundleFolderIsCopiedFromWhereItPoints) {
+  // A developer's build: the bundle's "vorn" folder links to the sources.
+  const base::FilePath sources = temp_dir_.GetPath().Append("src").Append("vorn");
+  ASSERT_TRUE(base::CreateDirectory(sources.DirName()));
+  WriteBundle();
+  ASSERT_TRUE(base::Move(bundle_, sources));
+  ASSERT_EQ(0, symlink(sources.value().c_str(), bundle_.value().c_str()));
+
+  Run();
+
+  EXPECT_FALSE(base::IsLink(copy_));
+  EXPECT_EQ(Manifest("bundle", kCompanionKey), ReadFile(copy_.Append("manifest.json")));
+  EXPECT_EQ("rule 1", ReadFile(copy_.Append("rules").Append("list.txt")));
+  EXPECT_EQ(ExpectedStamp(), ReadFile(copy_.Append("vorn-install-stamp")));
+  EXPECT_EQ(CompanionIn(copy_), Registered());
+  EXPECT_TRUE(Errors().empty());
+
+  // The next start finds the stamp and keeps the copy as it is.
+  ASSERT_TRUE(base::WriteFile(copy_.Append("marker"), "mine"));
+  TestingProfile restarted(profile_dir_);
+  LoadVornExtension(LoaderOf(&restarted));
+  EXPECT_EQ("mine", ReadFile(copy_.Append("marker")));
+  EXPECT_EQ(CompanionIn(copy_), Registered(LoaderOf(&restarted)));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(VornExtensionTest, ABundleManifestThatIsNoFileLoadsNothingAndSaysNothing) {
+  WriteBundle();
+  ASSERT_TRUE(base::DeleteFile(bundle_.Append("manifest.json")));
+  ASSERT_EQ(0, mkfifo(bundle_.Append("manifest.json").value().c_str(), 0600));
+
+  Run();
+
+  EXPECT_TRUE(Registered().empty());
+  EXPECT_FALSE(base::PathExists(copy_));
   EXPECT_TRUE(Errors().empty());
 }
 
