@@ -101,13 +101,18 @@ void JsonPrefStore::CommitPendingWrite() {
 
 void JsonPrefStore::DoWrite() {
   pending_write_ = false;
+  // Every way out says what became of the write, so that nobody reports
+  // values as saved that are not on disk.
+  last_write_result_ = WriteResult::kFailed;
   if (!writable_)
     return;
   std::optional<std::string> text = base::WriteJson(values_);
   if (!text)
     return;
-  if (base::ImportantFileWriter::WriteFileAtomically(path_, *text))
+  if (base::ImportantFileWriter::WriteFileAtomically(path_, *text)) {
     ++write_count_;
-  else
+    last_write_result_ = WriteResult::kWritten;
+  } else {
     LOG(ERROR) << "Can't write the preferences file " << path_;
+  }
 }
