@@ -214,8 +214,10 @@ std::optional<std::string> CheckScreenshot(const std::string& value, Options* op
   const base::FilePath file(value);
   if (base::DirectoryExists(file))
     return std::string("is a folder, not a file name");
+  // Writing into a FIFO or a device would hang or do harm at the end of the
+  // run.
   struct stat st;
-  if (lstat(file.value().c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+  if (stat(file.value().c_str(), &st) == 0 && !S_ISREG(st.st_mode))
     return std::string("is there and is not a regular file");
   const base::FilePath folder = file.DirName();
   if (!base::DirectoryExists(folder))
