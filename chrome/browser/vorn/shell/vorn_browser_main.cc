@@ -93,16 +93,16 @@ void OnSignal(int) {
   g_quit_requested = true;
 }
 
-// One line on standard error and exit code 2: the program did not start.
-[[noreturn]] void Fail(const std::string& message) {
-  fprintf(stderr, "%s: error: %s\n", kProgramName, message.c_str());
-  exit(2);
-}
-
 void PrintError(const std::string& message) {
   fflush(stdout);
   fprintf(stderr, "%s: error: %s\n", kProgramName, message.c_str());
   fflush(stderr);
+}
+
+// One line on standard error and exit code 2: the program did not start.
+[[noreturn]] void Fail(const std::string& message) {
+  PrintError(message);
+  exit(2);
 }
 
 std::string Quoted(const std::string& text) {
