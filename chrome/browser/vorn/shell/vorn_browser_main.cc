@@ -248,7 +248,7 @@ std::optional<std::string> CheckNothing(const std::string&, Options*) {
 
 // The options a person gives the browser. --help and the unknown-option check
 // both come from this list; adding an option is one row (and its check).
-struct OptionSpec {
+struct KnownOption {
   const char* name;
   // How --help shows the value ("N", "DIR", "FILE"); null for an option
   // that takes none.
@@ -257,7 +257,7 @@ struct OptionSpec {
   OptionCheck check;
 };
 
-const OptionSpec kOptions[] = {
+const KnownOption kOptions[] = {
     {switches::kUserDataDir, "DIR",
      "the user-data folder; made if missing, its parent must exist (default: a new temporary "
      "one)",
@@ -279,8 +279,8 @@ const OptionSpec kOptions[] = {
     {kHelp, nullptr, "print these options and exit", &CheckNothing},
 };
 
-const OptionSpec* FindOption(const std::string& name) {
-  for (const OptionSpec& option : kOptions) {
+const KnownOption* FindOption(const std::string& name) {
+  for (const KnownOption& option : kOptions) {
     if (name == option.name)
       return &option;
   }
@@ -291,7 +291,7 @@ void PrintHelp() {
   Print(std::string("Usage: ") + kProgramName + " [OPTION]...");
   std::vector<std::string> forms;
   size_t width = 0;
-  for (const OptionSpec& option : kOptions) {
+  for (const KnownOption& option : kOptions) {
     std::string form = std::string("--") + option.name;
     if (option.value_form)
       form += std::string("=") + option.value_form;
@@ -308,7 +308,7 @@ Options CheckOptions(const base::CommandLine& command_line) {
   for (const std::string& arg : command_line.GetArgs())
     Fail("unexpected argument " + Quoted(arg) + " (--help lists the options)");
   for (const auto& [name, value] : command_line.GetSwitches()) {
-    const OptionSpec* option = FindOption(name);
+    const KnownOption* option = FindOption(name);
     if (!option) {
       Fail("unknown option --" + name + (value.empty() ? "" : "=" + value) +
            " (--help lists the options)");
@@ -319,7 +319,7 @@ Options CheckOptions(const base::CommandLine& command_line) {
     exit(0);
   }
   Options options;
-  for (const OptionSpec& option : kOptions) {
+  for (const KnownOption& option : kOptions) {
     if (!command_line.HasSwitch(option.name))
       continue;
     const std::string value = command_line.GetSwitchValueNative(option.name);
