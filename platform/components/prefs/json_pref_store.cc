@@ -179,6 +179,9 @@ void JsonPrefStore::CommitPendingWrite() {
 
 void JsonPrefStore::DoWrite() {
   pending_write_ = false;
+  // Every way out says what became of the write, so that nobody reports
+  // values as saved that are not on disk.
+  last_write_result_ = WriteResult::kFailed;
   if (!writable_)
     return;
   std::optional<std::string> text = base::WriteJson(values_);
@@ -189,8 +192,10 @@ void JsonPrefStore::DoWrite() {
                << "; the file is not written";
     return;
   }
-  if (base::ImportantFileWriter::WriteFileAtomically(path_, *text))
+  if (base::ImportantFileWriter::WriteFileAtomically(path_, *text)) {
     ++write_count_;
-  else
+    last_write_result_ = WriteResult::kWritten;
+  } else {
     LOG(ERROR) << "Can't write the preferences file " << path_;
+  }
 }

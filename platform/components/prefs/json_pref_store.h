@@ -20,6 +20,15 @@
 // empty.
 class JsonPrefStore : public PersistentPrefStore {
  public:
+  // What the latest write of the file came to. Each write holds every value,
+  // so after kWritten the file has all of them until the next change.
+  enum class WriteResult {
+    kNone,     // nothing was written yet
+    kWritten,  // the file was replaced
+    kFailed,   // the file was not written (its folder refused it, or the
+               // store keeps off a damaged file it could not move aside)
+  };
+
   // How long changes gather before one write.
   static constexpr base::TimeDelta kCommitInterval = base::Seconds(10);
   // Far above any real profile; a larger file is not read at all.
@@ -45,6 +54,7 @@ class JsonPrefStore : public PersistentPrefStore {
   bool HasPendingWrite() const { return pending_write_; }
   // Files written so far (tests and benchmarks count them).
   int write_count() const { return write_count_; }
+  WriteResult last_write_result() const { return last_write_result_; }
 
  private:
   void ScheduleWrite(uint32_t flags);
@@ -63,6 +73,7 @@ class JsonPrefStore : public PersistentPrefStore {
   bool writable_ = true;
   bool pending_write_ = false;
   int write_count_ = 0;
+  WriteResult last_write_result_ = WriteResult::kNone;
   base::OneShotTimer commit_timer_;
 };
 

@@ -174,4 +174,26 @@ TEST_F(JsonPrefStoreTest, ACorruptFileIsSetAsideNotLost) {
   }
 }
 
+TEST_F(JsonPrefStoreTest, TheLastWriteResultSaysWhetherTheValuesReachedTheFile) {
+  auto prefs = MakeService();
+  auto* store = static_cast<JsonPrefStore*>(prefs->user_pref_store());
+  EXPECT_EQ(JsonPrefStore::WriteResult::kNone, store->last_write_result());
+
+  // The folder goes away under the running store.
+  ASSERT_TRUE(base::DeletePathRecursively(dir_.GetPath()));
+  prefs->SetInteger("plain", 1);
+  prefs->CommitPendingWrite();
+  EXPECT_EQ(JsonPrefStore::WriteResult::kFailed, store->last_write_result());
+  EXPECT_FALSE(store->HasPendingWrite());
+  // Nothing more to write does not turn the failure into a success.
+  prefs->CommitPendingWrite();
+  EXPECT_EQ(JsonPrefStore::WriteResult::kFailed, store->last_write_result());
+
+  ASSERT_TRUE(base::CreateDirectory(dir_.GetPath()));
+  prefs->SetInteger("plain", 2);
+  prefs->CommitPendingWrite();
+  EXPECT_EQ(JsonPrefStore::WriteResult::kWritten, store->last_write_result());
+  EXPECT_EQ("{\"plain\":2}", ReadFile());
+}
+
 }  // namespace

@@ -11,8 +11,9 @@ namespace network {
 
 namespace {
 
-// One line for the service's log, so that the rules in force can be read
-// off a running browser.
+// One line for the service's verbose log, so that the rules in force can be
+// read off a running browser when asked for; the browser sets them at every
+// start and every change of the cap, too often for the default log.
 std::string DescribeConditions(const base::UnguessableToken& throttling_profile_id,
                                const base::UnguessableToken& owner,
                                const std::vector<mojom::MatchedNetworkConditionsPtr>& conditions) {
@@ -51,7 +52,7 @@ void NetworkContext::SetNetworkConditions(
   DCHECK_CALLED_ON_VALID_SEQUENCE(sequence_checker_);
   if (!throttling_profile_id)
     return;
-  LOG(INFO) << DescribeConditions(*throttling_profile_id, owner, conditions);
+  VLOG(1) << DescribeConditions(*throttling_profile_id, owner, conditions);
   ThrottlingController::SetConditions(*throttling_profile_id, owner, std::move(conditions));
 }
 

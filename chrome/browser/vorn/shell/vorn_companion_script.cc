@@ -1,10 +1,16 @@
 #include "chrome/browser/vorn/shell/vorn_companion_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <utility>
 
-#include "base/files/file_util.h"
 #include "base/functional/bind.h"
 #include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
@@ -24,7 +30,6 @@ constexpr char kOnPrefsChanged[] = "settingsPrivate.onPrefsChanged";
 constexpr char kSetPref[] = "settingsPrivate.setPref";
 constexpr char kCallerUrl[] = "chrome://settings/";
 constexpr char kLineForm[] = R"({"name": KEY, "value": VALUE, "delay_ms": N})";
-constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
 constexpr size_t kMaxJsonDepth = 200;
 // Long values (icon data, app lists) are cut so each line stays readable.
 constexpr size_t kMaxValueChars = 160;
@@ -38,6 +43,41 @@ std::string Short(const base::Value& value) {
     text->append("...");
   }
   return *text;
+}
+
+// The reader's message without its "Line: L, column: C, " lead and final
+// full stop, since the player names the place itself.
+std::string JsonErrorText(const base::JSONReader::Error& error) {
+  std::string text = error.message;
+  const std::string lead = "Line: " + std::to_string(error.line) +
+                           ", column: " + std::to_string(error.column) + ", ";
+  if (text.starts_with(lead))
+    text.erase(0, lead.size());
+  if (text.ends_with('.'))
+    text.pop_back();
+  return text;
+}
+
+// "3 calls answered true, 2 answered false, 1 failed": the counts that are
+// not zero, the word "call" once, with the first.
+std::string DescribeCalls(int answered_true, int answered_false, int answered_otherwise,
+                          int failed) {
+  const std::pair<int, const char*> counts[] = {
+      {answered_true, "answered true"},
+      {answered_false, "answered false"},
+      {answered_otherwise, "answered something else"},
+      {failed, "failed"},
+  };
+  std::string text;
+  for (const auto& [count, what] : counts) {
+    if (!count)
+      continue;
+    if (text.empty())
+      text = std::to_string(count) + (count == 1 ? " call " : " calls ") + what;
+    else
+      text += ", " + std::to_string(count) + " " + what;
+  }
+  return text.empty() ? "no calls" : text;
 }
 
 void PrintToStdout(const std::string& line) {
@@ -78,12 +118,17 @@ void CompanionScriptPlayer::Start() {
 
 std::optional<CompanionScriptPlayer::Call> CompanionScriptPlayer::ParseLine(
     size_t line_number,
+    size_t column_offset,
     std::string_view line) {
   std::string prefix = "line " + std::to_string(line_number) + ": ";
   base::JSONReader::Result parsed =
       base::JSONReader::ReadAndReturnValueWithError(line, base::JSON_PARSE_RFC, kMaxJsonDepth);
   if (!parsed.has_value()) {
-    Print(prefix + "not valid JSON (" + parsed.error().message + "); skipped");
+    // The script's lines hold no line breaks, so the reader's line is always
+    // 1 and only its column says where.
+    Print("line " + std::to_string(line_number) + ", column " +
+          std::to_string(column_offset + static_cast<size_t>(parsed.error().column)) +
+          ": not valid JSON: " + JsonErrorText(parsed.error()) + "; skipped");
     return std::nullopt;
   }
   if (!parsed->is_dict()) {
@@ -124,11 +169,12 @@ std::optional<CompanionScriptPlayer::Call> CompanionScriptPlayer::ParseLine(
 void CompanionScriptPlayer::PlayNext() {
   while (next_line_ < lines_.size()) {
     size_t line_number = next_line_ + 1;
-    std::string_view line =
-        base::TrimWhitespaceASCII(lines_[next_line_++], base::TRIM_ALL);
+    const std::string& full_line = lines_[next_line_++];
+    std::string_view line = base::TrimWhitespaceASCII(full_line, base::TRIM_ALL);
     if (line.empty())
       continue;
-    std::optional<Call> call = ParseLine(line_number, line);
+    std::optional<Call> call =
+        ParseLine(line_number, static_cast<size_t>(line.data() - full_line.data()), line);
     if (!call) {
       ++bad_lines_;
       continue;
@@ -142,26 +188,35 @@ void CompanionScriptPlayer::PlayNext() {
     return;
   }
   done_ = true;
-  Print("done: " + std::to_string(calls_) + (calls_ == 1 ? " call, " : " calls, ") +
-        std::to_string(bad_lines_) + (bad_lines_ == 1 ? " bad line" : " bad lines") +
-        "; still listening");
+  std::string summary =
+      "done: " + DescribeCalls(answered_true_, answered_false_, answered_otherwise_, failed_);
+  if (bad_lines_)
+    summary += ", " + std::to_string(bad_lines_) + (bad_lines_ == 1 ? " bad line" : " bad lines");
+  Print(summary + "; still listening");
   if (on_done_)
     std::move(on_done_).Run();
 }
 
 void CompanionScriptPlayer::RunCall(Call call) {
-  ++calls_;
   std::string text = "line " + std::to_string(call.line_number) + ": setPref " + call.name +
                      " " + Short(call.value) + " -> ";
   ExtensionFunction::ResponseValue response = extensions::RunSettingsPrivateFunction(
       kSetPref, profile_, extensions::CallerContext::ForPage(kCallerUrl),
       base::Value::List().Append(call.name).Append(std::move(call.value)));
-  if (!response.success())
+  if (!response.success()) {
+    ++failed_;
     text += "error: " + response.error();
-  else if (response.arguments().empty())
+  } else if (response.arguments().empty()) {
+    ++answered_otherwise_;
     text += "(no result)";
-  else
-    text += Short(response.arguments()[0]);
+  } else {
+    const base::Value& result = response.arguments()[0];
+    if (result.is_bool())
+      ++(result.GetBool() ? answered_true_ : answered_false_);
+    else
+      ++answered_otherwise_;
+    text += Short(result);
+  }
   Print(text);
   PlayNext();
 }
@@ -188,20 +243,64 @@ void CompanionScriptPlayer::Print(const std::string& line) {
   output_.Run(line);
 }
 
-std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const base::FilePath& path,
+bool ReadCompanionScriptFile(const base::FilePath& path, std::string* script, std::string* error) {
+  // Non-blocking, so that a FIFO cannot hold the open; it is refused below.
+  int fd = open(path.value().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *error = errno == ENOENT ? "does not exist" : std::string("can't be opened: ") + strerror(errno);
+    return false;
+  }
+  struct stat st;
+  bool ok = false;
+  if (fstat(fd, &st) != 0) {
+    *error = std::string("can't be examined: ") + strerror(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    *error = "is a folder, not a file";
+  } else if (!S_ISREG(st.st_mode)) {
+    *error = "is not a regular file (a FIFO, socket or device)";
+  } else if (static_cast<uint64_t>(st.st_size) > kMaxCompanionScriptBytes) {
+    *error = "is over the limit of " + std::to_string(kMaxCompanionScriptBytes / (1024 * 1024)) +
+             " MiB";
+  } else {
+    // The file may grow while it is read: read one byte past the limit to
+    // notice.
+    script->clear();
+    char buffer[64 * 1024];
+    ok = true;
+    while (true) {
+      ssize_t n = read(fd, buffer, sizeof(buffer));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n < 0) {
+        *error = std::string("can't be read: ") + strerror(errno);
+        ok = false;
+        break;
+      }
+      if (n == 0)
+        break;
+      script->append(buffer, static_cast<size_t>(n));
+      if (script->size() > kMaxCompanionScriptBytes) {
+        *error = "is over the limit of " +
+                 std::to_string(kMaxCompanionScriptBytes / (1024 * 1024)) + " MiB";
+        ok = false;
+        break;
+      }
+    }
+    if (!ok)
+      script->clear();
+  }
+  close(fd);
+  return ok;
+}
+
+std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const std::string& script,
                                                           Profile* profile,
                                                           CompanionScriptOutput output,
                                                           base::OnceClosure on_done) {
   if (!output)
     output = base::BindRepeating(&PrintToStdout);
-  std::string script;
-  if (!base::ReadFileToStringWithMaxSize(path, &script, kMaxScriptBytes)) {
-    output.Run("cannot read " + path.value() + " (missing, unreadable or over " +
-               std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB); nothing played");
-    return nullptr;
-  }
   if (!profile) {
-    output.Run("no profile to play " + path.value() + " in; nothing played");
+    output.Run("no profile to play the script in; nothing played");
     return nullptr;
   }
   auto player = std::make_unique<CompanionScriptPlayer>(profile, script, std::move(output),

@@ -27,15 +27,15 @@ struct Event;
 // Where the player's lines go; by default, to standard output.
 using CompanionScriptOutput = base::RepeatingCallback<void(const std::string& line)>;
 
-// Plays a script of settingsPrivate.setPref calls in place of the companion
-// extension, which cannot load under its own id in this build. Each line of
-// the script is one JSON object {"name": KEY, "value": VALUE, "delay_ms": N},
-// "delay_ms" optional: the wait before that call. The calls go through the
-// API and its checks as a settings page at "chrome://settings/" makes them.
-// It prints each answer and every "settingsPrivate.onPrefsChanged" event it
-// hears, from the start until it is destroyed. A line that is not such an
-// object is reported with its line number and skipped; blank lines are
-// skipped silently.
+// Plays a script of settingsPrivate.setPref calls standing in for the
+// companion extension, which cannot load under its own id in this build. Each
+// line of the script is one JSON object {"name": KEY, "value": VALUE,
+// "delay_ms": N}, "delay_ms" optional: the wait before that call. The calls
+// are made as the settings page at "chrome://settings/", through the API and
+// its checks for that caller. It prints each answer and every
+// "settingsPrivate.onPrefsChanged" event it hears, from the start until it is
+// destroyed. A line that is not such an object is reported with its line (and
+// column, for bad JSON) and skipped; blank lines are skipped silently.
 class CompanionScriptPlayer {
  public:
   CompanionScriptPlayer(Profile* profile,
@@ -59,7 +59,8 @@ class CompanionScriptPlayer {
   };
 
   // The call a line asks for; nothing, after printing why, for a bad line.
-  std::optional<Call> ParseLine(size_t line_number, std::string_view line);
+  // |column_offset| is how far into the file's line |line| starts.
+  std::optional<Call> ParseLine(size_t line_number, size_t column_offset, std::string_view line);
   void PlayNext();
   void RunCall(Call call);
   void OnEvent(const extensions::Event& event);
@@ -71,7 +72,11 @@ class CompanionScriptPlayer {
   base::OnceClosure on_done_;
   scoped_refptr<base::SingleThreadTaskRunner> task_runner_;
   size_t next_line_ = 0;
-  int calls_ = 0;
+  // How the calls were answered, for the summary.
+  int answered_true_ = 0;
+  int answered_false_ = 0;
+  int answered_otherwise_ = 0;
+  int failed_ = 0;
   int bad_lines_ = 0;
   bool done_ = false;
   base::WeakPtr<extensions::EventRouter> event_router_;
@@ -79,11 +84,20 @@ class CompanionScriptPlayer {
   base::WeakPtrFactory<CompanionScriptPlayer> weak_factory_{this};
 };
 
-// Reads the script at |path| and starts playing it for |profile| on the
-// current (UI) sequence. The player keeps printing change events after the
-// last line; destroy it before |profile| goes. Null, after printing why, when
-// the file cannot be read. |on_done| runs after the last line's answer.
-std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const base::FilePath& path,
+// The largest script file that is read.
+inline constexpr size_t kMaxCompanionScriptBytes = 16 * 1024 * 1024;
+
+// Reads the script file at |path|, which must be a regular file of at most
+// kMaxCompanionScriptBytes. The open never waits (a FIFO or a device is
+// refused, not read). On failure returns false and sets |error| to why, as a
+// phrase that follows the path ("is a folder, not a file").
+bool ReadCompanionScriptFile(const base::FilePath& path, std::string* script, std::string* error);
+
+// Starts playing |script| (the file's text) for |profile| on the current (UI)
+// sequence. The player keeps printing change events after the last line;
+// destroy it before |profile| goes. Null, after printing why, without a
+// profile. |on_done| runs after the last line's answer.
+std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const std::string& script,
                                                           Profile* profile,
                                                           CompanionScriptOutput output = {},
                                                           base::OnceClosure on_done = {});

@@ -1,5 +1,8 @@
 #include "chrome/browser/vorn/shell/vorn_companion_script.h"
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -20,10 +23,8 @@ class CompanionScriptTest : public testing::Test {
   CompanionScriptTest() { CHECK(temp_dir_.CreateUniqueTempDir()); }
 
   std::unique_ptr<CompanionScriptPlayer> Play(const std::string& script) {
-    base::FilePath path = temp_dir_.GetPath().Append("script.jsonl");
-    CHECK(base::WriteFile(path, script));
     return RunCompanionScript(
-        path, &profile_,
+        script, &profile_,
         base::BindRepeating([](std::vector<std::string>* lines,
                                const std::string& line) { lines->push_back(line); },
                             &lines_),
@@ -76,7 +77,7 @@ TEST_F(CompanionScriptTest, PlaysEachCallAfterItsDelayAndPrintsAnswersAndEvents)
                 "line 2: setPref vorn.limits.ram_mb 3072.9 -> true",
                 "event: vorn.limits.ram_mb = 3072",
                 "line 3: setPref vorn.sidebar.open_mode \"split\" -> true",
-                "done: 3 calls, 0 bad lines; still listening",
+                "done: 3 calls answered true; still listening",
                 "event: vorn.sidebar.open_mode = \"split\"",
             }),
             lines_);
@@ -102,7 +103,7 @@ TEST_F(CompanionScriptTest, BadLinesAreNamedAndTheRunGoesOn) {
   EXPECT_EQ(2, local_state()->GetInteger("vorn.network.cost"));
 
   const char* const kExpectedStarts[] = {
-      "line 1: not valid JSON",
+      "line 1, column 1: not valid JSON: ",
       "line 3: not an object",
       "line 4: \"name\" must be a string",
       "line 5: \"name\" must be a string",
@@ -112,7 +113,7 @@ TEST_F(CompanionScriptTest, BadLinesAreNamedAndTheRunGoesOn) {
       "line 9: \"delay_ms\" must be a whole number",
       "line 10: unknown member \"dealy_ms\"",
       "line 11: setPref vorn.network.cost 2 -> true",
-      "done: 1 call, 9 bad lines",
+      "done: 1 call answered true, 9 bad lines;",
       "event: vorn.network.cost = 2",
   };
   ASSERT_EQ(std::size(kExpectedStarts), lines_.size());
@@ -145,7 +146,7 @@ TEST_F(CompanionScriptTest, KeepsPrintingTheBrowsersChangesAndCutsLongValues) {
   auto player = Play("");
   ASSERT_TRUE(player);
   task_environment_.RunUntilIdle();
-  ASSERT_EQ(std::vector<std::string>{"done: 0 calls, 0 bad lines; still listening"}, lines_);
+  ASSERT_EQ(std::vector<std::string>{"done: no calls; still listening"}, lines_);
   lines_.clear();
   local_state()->SetString("vorn.sidebar.request", std::string(400, 'x'));
   task_environment_.RunUntilIdle();
@@ -172,15 +173,91 @@ TEST_F(CompanionScriptTest, DestroyedMidScriptStopsQuietly) {
   EXPECT_FALSE(done_);
 }
 
-TEST_F(CompanionScriptTest, AMissingFileIsReportedAndPlaysNothing) {
-  auto player = RunCompanionScript(
-      temp_dir_.GetPath().Append("absent.jsonl"), &profile_,
-      base::BindRepeating([](std::vector<std::string>* lines,
-                             const std::string& line) { lines->push_back(line); },
-                          &lines_));
-  EXPECT_FALSE(player);
-  ASSERT_EQ(1u, lines_.size());
-  EXPECT_NE(std::string::npos, lines_[0].find("absent.jsonl"));
+TEST_F(CompanionScriptTest, ABadJsonLineNamesItsLineAndColumnOnce) {
+  // The column counts from the start of the file's line, blanks included.
+  auto player = Play(
+      "\n"
+      "\n"
+      "  {\"name\" 1}\n");
+  task_environment_.FastForwardUntilNoTasksRemain();
+  ASSERT_EQ(2u, lines_.size());
+  EXPECT_EQ(0u, lines_[0].rfind("line 3, column 11: not valid JSON: ", 0)) << lines_[0];
+  EXPECT_EQ(std::string::npos, lines_[0].find("Line:")) << lines_[0];
+  EXPECT_EQ(std::string::npos, lines_[0].find(".;")) << lines_[0];
+  EXPECT_EQ("done: no calls, 1 bad line; still listening", lines_[1]);
+}
+
+TEST_F(CompanionScriptTest, TheSummaryCountsEachAnswerOnce) {
+  // Refused calls are not counted as answered ones.
+  auto player = Play(
+      "{\"name\": \"vorn.sidebar.rail\", \"value\": false}\n"
+      "{\"name\": \"vorn.sidebar.rail\", \"value\": \"false\"}\n"
+      "{\"name\": \"vorn.toolbar_pinned_once\", \"value\": true}\n"
+      "{\"name\": \"vorn.network.cost\", \"value\": 1}\n"
+      "oops\n");
+  task_environment_.FastForwardUntilNoTasksRemain();
+  ASSERT_TRUE(done_);
+  std::string summary;
+  for (const std::string& line : lines_) {
+    if (line.starts_with("done: "))
+      summary = line;
+  }
+  EXPECT_EQ("done: 2 calls answered true, 2 failed, 1 bad line; still listening", summary);
+}
+
+struct ScriptFileCase {
+  const char* name;
+  // Makes the file at |path|; an empty script expected means a refusal.
+  void (*make)(const base::FilePath& path);
+  const char* error_start;
+};
+
+const ScriptFileCase kScriptFileCases[] = {
+    {"missing", [](const base::FilePath&) {}, "does not exist"},
+    {"folder", [](const base::FilePath& path) { CHECK(base::CreateDirectory(path)); },
+     "is a folder, not a file"},
+    {"fifo", [](const base::FilePath& path) { CHECK_EQ(0, mkfifo(path.value().c_str(), 0600)); },
+     "is not a regular file"},
+    {"oversized",
+     [](const base::FilePath& path) {
+       CHECK(base::WriteFile(path, std::string(kMaxCompanionScriptBytes + 1, '\n')));
+     },
+     "is over the limit of 16 MiB"},
+};
+
+class CompanionScriptFileTest : public testing::TestWithParam<ScriptFileCase> {};
+
+TEST_P(CompanionScriptFileTest, IsRefusedWithoutWaiting) {
+  base::ScopedTempDir dir;
+  ASSERT_TRUE(dir.CreateUniqueTempDir());
+  const base::FilePath path = dir.GetPath().Append("script.jsonl");
+  GetParam().make(path);
+  std::string script = "left over";
+  std::string error;
+  // A FIFO with no writer would block a plain open here.
+  EXPECT_FALSE(ReadCompanionScriptFile(path, &script, &error));
+  EXPECT_EQ(0u, error.rfind(GetParam().error_start, 0)) << error;
+  EXPECT_TRUE(script.empty() || script == "left over");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files,
+                         CompanionScriptFileTest,
+                         testing::ValuesIn(kScriptFileCases),
+                         [](const testing::TestParamInfo<ScriptFileCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(CompanionScriptFileReadTest, ReadsAFileAtTheLimitWhole) {
+  base::ScopedTempDir dir;
+  ASSERT_TRUE(dir.CreateUniqueTempDir());
+  const base::FilePath path = dir.GetPath().Append("script.jsonl");
+  std::string text(kMaxCompanionScriptBytes, ' ');
+  text.replace(0, 5, "{}\n{}");
+  ASSERT_TRUE(base::WriteFile(path, text));
+  std::string script;
+  std::string error;
+  EXPECT_TRUE(ReadCompanionScriptFile(path, &script, &error)) << error;
+  EXPECT_EQ(text, script);
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "content/public/browser/web_contents.h"
 #include "ui/base/metadata/metadata_impl_macros.h"
 #include "ui/color/color_variant.h"
 #include "ui/gfx/canvas.h"
+#include "ui/views/controls/label_text.h"
 
 namespace {
 
 constexpr float kTabCornerRadius = 8;
 constexpr int kSeparatorHeight = 16;
+// Space between a tab's edges and its title.
+constexpr int kTitleInset = 12;
 
 }  // namespace
 
@@ -51,6 +55,7 @@ void TabStrip::OnPaint(gfx::Canvas* canvas) {
   const ui::ColorProvider* colors = GetColorProvider();
   const SkColor active = ui::ColorVariant(kColorToolbar).ResolveToSkColor(colors);
   const SkColor separator = ui::ColorVariant(kColorToolbarButtonIcon).ResolveToSkColor(colors);
+  const SkColor title_color = separator;
   const int active_index = model_->active_index();
   for (int i = 0; i < count; ++i) {
     const gfx::Rect tab = GetTabBounds(i);
@@ -65,6 +70,17 @@ void TabStrip::OnPaint(gfx::Canvas* canvas) {
                                  1, kSeparatorHeight),
                        separator);
     }
+    // Every tab shows its title, cut at its own edges.
+    content::WebContents* contents = model_->GetWebContentsAt(i);
+    gfx::Rect title_bounds = tab;
+    title_bounds.Inset(gfx::Insets::TLBR(0, kTitleInset, 0, kTitleInset));
+    if (!contents || title_bounds.IsEmpty())
+      continue;
+    canvas->Save();
+    canvas->ClipRect(title_bounds);
+    views::DrawLabelText(canvas, contents->GetTitle(), title_color, title_bounds,
+                         gfx::ALIGN_LEFT);
+    canvas->Restore();
   }
 }
 

@@ -7,9 +7,11 @@
 
 class TabStripModel;
 
-// The window's row of tabs: one tab shape per tab of the model, the active
-// one in the toolbar's colour so that it joins the toolbar below it. It reads
-// the model whenever it is measured or painted.
+// The window's row of tabs: one tab per tab of the model, each with its
+// contents' title, the active one filled in the toolbar's colour so that it
+// joins the toolbar below it, the others on the strip's background with a
+// separator between them. It reads the model whenever it is measured or
+// painted.
 class TabStrip : public views::View {
   METADATA_HEADER(TabStrip, views::View);
 
