@@ -1,7 +1,5 @@
 // Copyright The Vorn Authors.
 
-#include "chrome/browser/vorn/vorn_omnibox_placeholder.h"
-
 #include <memory>
 #include <optional>
 #include <string>
