@@ -13,9 +13,9 @@
 #include "base/process/process_metrics.h"
 #include "base/system/sys_info.h"
 #include "base/values.h"
-#include "chrome/browser/browser_process.h"
 #include "chrome/browser/net/system_network_context_manager.h"
 #include "chrome/browser/performance_manager/policies/page_discarding_helper.h"
+#include "chrome/browser/vorn/vorn_local_state.h"
 #include "components/performance_manager/public/graph/page_node.h"
 #include "components/performance_manager/public/performance_manager.h"
 #include "content/public/browser/browser_child_process_host_iterator.h"
@@ -50,10 +50,10 @@ std::unique_ptr<Limiter>& LimiterOwner() {
   return *owner;
 }
 
-PrefService* LocalState() {
-  CHECK(g_browser_process && g_browser_process->local_state())
-      << "the Limiter needs Local State";
-  return g_browser_process->local_state();
+PrefService* RequiredLocalState() {
+  PrefService* local_state = LocalState();
+  CHECK(local_state) << "the Limiter needs Local State";
+  return local_state;
 }
 
 // A double as int32, saturating (NaN gives 0).
@@ -70,7 +70,7 @@ int32_t SaturatedInt32(double value) {
 }  // namespace
 
 Limiter::Limiter() : owner_token_(base::UnguessableToken::Create()) {
-  registrar_.Init(LocalState());
+  registrar_.Init(RequiredLocalState());
   registrar_.Add(kLimitsNetworkEnabled,
                  base::BindRepeating(&Limiter::ApplyNetworkLimits, base::Unretained(this)));
   registrar_.Add(kLimitsNetworkKbps,
@@ -108,7 +108,7 @@ void Limiter::ApplyNetworkLimits() {
     content::GetNetworkService();
   SystemNetworkContextManager* manager = SystemNetworkContextManager::GetInstance();
   CHECK(manager) << "no system network context manager";
-  PrefService* local_state = LocalState();
+  PrefService* local_state = RequiredLocalState();
   manager->GetContext()->SetNetworkConditions(
       kLimiterProfileId, owner_token_,
       BuildLimiterNetworkConditions(local_state->GetBoolean(kLimitsNetworkEnabled),
@@ -116,7 +116,7 @@ void Limiter::ApplyNetworkLimits() {
 }
 
 void Limiter::OnSampleTimer() {
-  PrefService* local_state = LocalState();
+  PrefService* local_state = RequiredLocalState();
   const base::TimeTicks now = base::TimeTicks::Now();
   const base::TimeDelta elapsed = now - last_sample_time_;
   const base::TimeTicks previous = last_sample_time_;

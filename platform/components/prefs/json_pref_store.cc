@@ -8,11 +8,6 @@
 #include "base/task/sequenced_task_runner.h"
 #include "components/prefs/pref_registry.h"
 
-namespace {
-// Preference files nest no deeper than this; deeper text counts as corrupt.
-constexpr size_t kMaxNestingDepth = 200;
-}  // namespace
-
 JsonPrefStore::JsonPrefStore(const base::FilePath& path) : path_(path) {}
 
 JsonPrefStore::~JsonPrefStore() {
@@ -60,8 +55,8 @@ PersistentPrefStore::PrefReadError JsonPrefStore::ReadPrefs() {
     LOG(ERROR) << "Can't read the preferences file " << path_;
     return read_error_;
   }
-  std::optional<base::Value> value =
-      base::JSONReader::Read(text, base::JSON_PARSE_RFC, kMaxNestingDepth);
+  // Text nested deeper than the reader goes counts as corrupt.
+  std::optional<base::Value> value = base::JSONReader::Read(text, base::JSON_PARSE_RFC);
   if (value && value->is_dict()) {
     values_ = std::move(*value).TakeDict();
     read_error_ = PREF_READ_ERROR_NONE;

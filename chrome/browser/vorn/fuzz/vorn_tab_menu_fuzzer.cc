@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     workspaces->ActivatedAt(i, 0);
     std::optional<base::Value::Dict> request = base::JSONReader::ReadDict(
-        local_state->GetString(vorn::kWorkspaceRequest), base::JSON_PARSE_RFC, 200);
+        local_state->GetString(vorn::kWorkspaceRequest), base::JSON_PARSE_RFC);
     CHECK(request);
     CHECK(request->FindString("action"));
     CHECK(request->FindString("id"));
