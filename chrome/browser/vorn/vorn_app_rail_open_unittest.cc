@@ -21,6 +21,7 @@
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "chrome/browser/vorn/vorn_constants.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "components/prefs/pref_change_registrar.h"
 #include "components/prefs/pref_service.h"
 #include "content/public/browser/web_contents.h"
@@ -65,18 +66,18 @@ TEST_F(VornAppRailOpenTest, ClickingAnAppOpensItAndClickingItAgainCloses) {
   EXPECT_EQ(OpenApp(), "mail:" + NowStamp());
   EXPECT_EQ(companion_.ReadOpenApp(), "mail");
   EXPECT_TRUE(ShowsCompanionPanel(window));
-  EXPECT_EQ(RailOf(window)->active_app_id_for_testing(), "mail");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "mail");
   EXPECT_TRUE(IsHighlighted(AppButton(window, "mail")));
   EXPECT_FALSE(IsHighlighted(AppButton(window, "chat")));
   // The other window's panel shows nothing: it highlights nothing.
-  EXPECT_EQ(RailOf(other)->active_app_id_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(other)).active_app_id(), "");
   EXPECT_FALSE(IsHighlighted(AppButton(other, "mail")));
   EXPECT_EQ(panel_open_at_write, (std::vector<bool>{false}));
 
   ClickApp(window, "mail");
   EXPECT_EQ(OpenApp(), "");
   EXPECT_FALSE(PanelOf(window)->GetVisible());
-  EXPECT_EQ(RailOf(window)->active_app_id_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "");
   EXPECT_FALSE(IsHighlighted(AppButton(window, "mail")));
 }
 
@@ -231,7 +232,7 @@ TEST_F(VornAppRailOpenTest, IdsMayHoldColons) {
   EXPECT_EQ(companion_.ReadOpenApp(), "work:mail");
   // Both panels show the extension: both highlight the app it names.
   for (views::Widget* window : {first, second}) {
-    EXPECT_EQ(RailOf(window)->active_app_id_for_testing(), "work:mail");
+    EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "work:mail");
     EXPECT_TRUE(IsHighlighted(AppButton(window, "work:mail")));
     EXPECT_FALSE(IsHighlighted(AppButton(window, "chat")));
   }
@@ -246,14 +247,14 @@ TEST_F(VornAppRailOpenTest, AnEmptiedOpenAppKeepsTheHighlightWhereThePanelShowsT
   // The other window's panel was widened by the extension while closed.
   Activate(closed);
   ASSERT_TRUE(companion_.SendExpand(true).ok());
-  ASSERT_TRUE(RailOf(closed)->side_panel_expanded_for_testing());
-  RailOf(closed)->set_active_app_id_for_testing("mail");
+  ASSERT_TRUE(VornAppRailTestApi(RailOf(closed)).side_panel_expanded());
+  VornAppRailTestApi(RailOf(closed)).set_active_app_id("mail");
 
   SetPref(kSidebarOpenApp, base::Value(""));
-  EXPECT_EQ(RailOf(showing)->active_app_id_for_testing(), "mail");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(showing)).active_app_id(), "mail");
   EXPECT_TRUE(IsHighlighted(AppButton(showing, "mail")));
-  EXPECT_EQ(RailOf(closed)->active_app_id_for_testing(), "");
-  EXPECT_FALSE(RailOf(closed)->side_panel_expanded_for_testing());
+  EXPECT_EQ(VornAppRailTestApi(RailOf(closed)).active_app_id(), "");
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(closed)).side_panel_expanded());
 
   // Naming another app moves the highlight where the panel shows.
   SetApps({"mail", "chat"});
@@ -270,13 +271,13 @@ TEST_F(VornAppRailOpenTest, ThePanelHidingForgetsTheActiveApp) {
   SetApps({"mail"});
   ClickApp(window, "mail");
   ASSERT_TRUE(companion_.SendExpand(true).ok());
-  ASSERT_TRUE(RailOf(window)->side_panel_expanded_for_testing());
+  ASSERT_TRUE(VornAppRailTestApi(RailOf(window)).side_panel_expanded());
   // The user closes the panel with its own close button.
   UiOf(window)->Close();
   EXPECT_EQ(OpenApp(), "");
-  EXPECT_EQ(RailOf(window)->active_app_id_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "");
   EXPECT_FALSE(IsHighlighted(AppButton(window, "mail")));
-  EXPECT_FALSE(RailOf(window)->side_panel_expanded_for_testing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(window)).side_panel_expanded());
   // Opened again, the panel has its own width back.
   ClickApp(window, "mail");
   EXPECT_EQ(PanelOf(window)->GetPreferredSize().width(),
@@ -289,8 +290,8 @@ TEST_F(VornAppRailOpenTest, ThePanelHidingWithoutAnActiveAppLeavesOpenAppAlone) 
   // The extension opened its panel itself and named an app.
   ShowCompanionPanel(window);
   SetPref(kSidebarOpenApp, base::Value("mail:5"));
-  ASSERT_EQ(RailOf(window)->active_app_id_for_testing(), "mail");
-  RailOf(window)->set_active_app_id_for_testing("");
+  ASSERT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "mail");
+  VornAppRailTestApi(RailOf(window)).set_active_app_id("");
   UiOf(window)->Close();
   EXPECT_EQ(OpenApp(), "mail:5");
 }
@@ -312,9 +313,9 @@ TEST_F(VornAppRailOpenTest, ExpandValues) {
     // From each state to the value's.
     for (bool expanded_before : {false, true}) {
       SetPref(kSidebarExpand, base::Value(expanded_before ? "1:before" : "0:before"));
-      ASSERT_EQ(RailOf(window)->side_panel_expanded_for_testing(), expanded_before);
+      ASSERT_EQ(VornAppRailTestApi(RailOf(window)).side_panel_expanded(), expanded_before);
       SetPref(kSidebarExpand, base::Value(c.value));
-      EXPECT_EQ(RailOf(window)->side_panel_expanded_for_testing(), c.expanded);
+      EXPECT_EQ(VornAppRailTestApi(RailOf(window)).side_panel_expanded(), c.expanded);
       EXPECT_EQ(panel->GetPreferredSize().width(),
                 c.expanded ? 100000 : SidePanelEntry::kSidePanelDefaultContentWidth);
     }
@@ -347,16 +348,16 @@ TEST_F(VornAppRailOpenTest, OnlyTheActiveWindowObeysCommands) {
 
   ASSERT_TRUE(companion_.SendExpand(true).ok());
   ASSERT_TRUE(companion_.SendSplit("mail").ok());
-  EXPECT_TRUE(RailOf(active)->side_panel_expanded_for_testing());
+  EXPECT_TRUE(VornAppRailTestApi(RailOf(active)).side_panel_expanded());
   EXPECT_EQ(DescribeTabs(active), "https://start.test/| *https://mail.test/|");
-  EXPECT_FALSE(RailOf(inactive)->side_panel_expanded_for_testing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(inactive)).side_panel_expanded());
   EXPECT_EQ(DescribeTabs(inactive), "*https://start.test/");
   EXPECT_TRUE(ShowsCompanionPanel(inactive));
 
   // Becoming active later does not replay them.
   Activate(inactive);
   task_environment_.RunUntilIdle();
-  EXPECT_FALSE(RailOf(inactive)->side_panel_expanded_for_testing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(inactive)).side_panel_expanded());
   EXPECT_EQ(DescribeTabs(inactive), "*https://start.test/");
   EXPECT_EQ(PanelOf(inactive)->GetPreferredSize().width(),
             SidePanelEntry::kSidePanelDefaultContentWidth);
@@ -480,7 +481,7 @@ TEST_F(VornAppRailOpenTest, TheAccountItemOpensItsAddress) {
                                   .Set("url", "https://account.test/")
                                   .Set("initial", "V"))
                   .ok());
-  Click(RailOf(window)->account_button_for_testing());
+  Click(VornAppRailTestApi(RailOf(window)).account_button());
   EXPECT_EQ(DescribeTabs(window), "https://start.test/ *https://account.test/");
 }
 

@@ -14,6 +14,7 @@
 #include "chrome/browser/vorn/test/rail_windows_test_base.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "components/prefs/pref_service.h"
 #include "third_party/skia/include/core/SkBitmap.h"
 #include "ui/gfx/animation/slide_animation.h"
@@ -53,7 +54,7 @@ class VornNudgeTest : public RailWindowsTest {
   }
   void WriteNudge(const std::string& raw) { SetPref(kSidebarNudge, base::Value(raw)); }
   static views::Widget* Pill(views::Widget* window) {
-    return RailOf(window)->nudge_widget_for_testing();
+    return VornAppRailTestApi(RailOf(window)).nudge_widget();
   }
   static views::LabelButton* PillButton(views::Widget* window, size_t index) {
     views::View* contents = Pill(window)->GetContentsView();
@@ -73,7 +74,7 @@ TEST_F(VornNudgeTest, APillSlidesOutBesideItsEarnItem) {
   ASSERT_TRUE(companion_.SetNudge("offer", "Earn while you browse").ok());
   views::Widget* pill = Pill(window);
   ASSERT_TRUE(pill);
-  EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(),
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).last_nudge_json(),
             local_state()->GetString(kSidebarNudge));
 
   // A popup of the window that never takes activation.
@@ -107,7 +108,7 @@ TEST_F(VornNudgeTest, APillSlidesOutBesideItsEarnItem) {
   }
   task_environment_.FastForwardBy(kStep);
   EXPECT_EQ(pill->GetWindowBoundsInScreen(), gfx::Rect(origin, gfx::Size(full, 30)));
-  EXPECT_EQ(RailOf(window)->nudge_animation_for_testing().GetCurrentValue(), 1.0);
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).nudge_animation().GetCurrentValue(), 1.0);
 }
 
 TEST_F(VornNudgeTest, ThePillsLook) {
@@ -173,7 +174,7 @@ TEST_F(VornNudgeTest, NothingShowsUnlessEveryConditionHolds) {
     SCOPED_TRACE(c.name);
     WriteNudge(c.raw);
     EXPECT_FALSE(Pill(window));
-    EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(), "");
+    EXPECT_EQ(VornAppRailTestApi(RailOf(window)).last_nudge_json(), "");
   }
   // None of them is tried again when the earn items change.
   base::Value::List earn;
@@ -198,7 +199,7 @@ TEST_F(VornNudgeTest, AHiddenRailOrAnInactiveWindowShowsNothing) {
   ASSERT_TRUE(companion_.SetNudge("offer", "Earn again").ok());
   EXPECT_TRUE(Pill(window));
   EXPECT_FALSE(Pill(inactive));
-  EXPECT_EQ(RailOf(inactive)->last_nudge_json_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(inactive)).last_nudge_json(), "");
 }
 
 TEST_F(VornNudgeTest, ANudgeBeforeItsEarnItemIsNeverShown) {
@@ -230,7 +231,7 @@ TEST_F(VornNudgeTest, TheLastEarnItemWithTheIdCarriesThePill) {
   Layout(window);
   ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
   const gfx::Rect last =
-      RailOf(window)->earn_buttons_for_testing().back().button->GetBoundsInScreen();
+      VornAppRailTestApi(RailOf(window)).earn_buttons().back().button->GetBoundsInScreen();
   EXPECT_EQ(Pill(window)->GetWindowBoundsInScreen().y(), last.y() + last.height() / 2 - 15);
 }
 
@@ -242,9 +243,9 @@ TEST_F(VornNudgeTest, ItSlidesBackAfterEightSecondsWithoutARequest) {
   // The eight seconds count from the start of the slide out.
   task_environment_.FastForwardBy(kShown - base::Milliseconds(1));
   EXPECT_EQ(pill->GetWindowBoundsInScreen().width(), full);
-  EXPECT_FALSE(RailOf(window)->nudge_animation_for_testing().IsClosing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(window)).nudge_animation().IsClosing());
   task_environment_.FastForwardBy(base::Milliseconds(1));
-  EXPECT_TRUE(RailOf(window)->nudge_animation_for_testing().IsClosing());
+  EXPECT_TRUE(VornAppRailTestApi(RailOf(window)).nudge_animation().IsClosing());
   task_environment_.FastForwardBy(kSlide / 2);
   EXPECT_LT(pill->GetWindowBoundsInScreen().width(), full);
   EXPECT_GT(pill->GetWindowBoundsInScreen().width(), 1);
@@ -273,8 +274,8 @@ TEST_F(VornNudgeTest, AcceptingReportsSlidesBackAndOpensTheNudgesApp) {
   EXPECT_EQ(OpenApp(), "offer:" + NowStamp());
   EXPECT_TRUE(ShowsCompanionPanel(window));
   EXPECT_EQ(DescribeTabs(window), "*https://start.test/");
-  EXPECT_TRUE(RailOf(window)->nudge_animation_for_testing().IsClosing());
-  EXPECT_FALSE(RailOf(window)->nudge_hide_timer_running_for_testing());
+  EXPECT_TRUE(VornAppRailTestApi(RailOf(window)).nudge_animation().IsClosing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(window)).nudge_hide_timer_running());
   SlideBack();
   EXPECT_FALSE(Pill(window));
 }
@@ -366,7 +367,7 @@ TEST_F(VornNudgeTest, AValueWrittenWhileAPillIsThereIsDroppedForGood) {
   ASSERT_TRUE(companion_.SetNudge("web", "Third").ok());
   SlideBack();
   EXPECT_FALSE(Pill(window));
-  EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(),
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).last_nudge_json(),
             R"({"id":"offer","text":"First"})");
   // Deleted, a new value shows.
   ASSERT_TRUE(companion_.SetNudge("web", "Fourth").ok());

@@ -30,6 +30,7 @@
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/test/base/scoped_testing_local_state.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/prefs/pref_service.h"
@@ -46,7 +47,7 @@ struct Environment {
 };
 
 base::Value::List ListOrEmpty(std::string_view json) {
-  std::optional<base::Value> value = base::JSONReader::Read(json, base::JSON_PARSE_RFC, 200);
+  std::optional<base::Value> value = base::JSONReader::Read(json, base::JSON_PARSE_RFC);
   if (!value || !value->is_list())
     return base::Value::List();
   return std::move(*value).TakeList();
@@ -83,10 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     local_state->SetList(vorn::kSidebarEarn, ListOrEmpty(lines[1]));
     local_state->SetString(vorn::kSidebarAccount, lines[2]);
     views::test::RunScheduledLayout(window.get());
-    CHECK(rail->add_button_for_testing());
-    for (const auto& entry : rail->app_buttons_for_testing())
+    CHECK(VornAppRailTestApi(rail).add_button());
+    for (const auto& entry : VornAppRailTestApi(rail).app_buttons())
       CHECK(!entry.id.empty() && entry.button);
-    for (const auto& entry : rail->earn_buttons_for_testing())
+    for (const auto& entry : VornAppRailTestApi(rail).earn_buttons())
       CHECK(!entry.id.empty() && entry.button);
 
     local_state->SetString(vorn::kSidebarNudge, lines[3]);
