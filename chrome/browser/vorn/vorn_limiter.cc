@@ -85,9 +85,11 @@ Limiter::~Limiter() = default;
 
 namespace {
 
-// The status thresholds are stated on 32-bit values, but the stored record is
-// writable through the settings API; 64-bit arithmetic gives the same answers
-// for every value that fits and no overflow for those that don't.
+// Whether the new figures moved far enough from the stored record to be worth
+// a write, so that an idle browser does not rewrite Local State every tick.
+// The stored record is writable through the settings API, so its values may
+// be anything: the differences are taken in 64 bits, where they cannot
+// overflow.
 bool StatusMovedEnough(int32_t ram,
                        int32_t cpu,
                        int32_t slept,
@@ -116,12 +118,22 @@ void Limiter::ApplyNetworkLimits() {
 }
 
 void Limiter::OnSampleTimer() {
-  PrefService* local_state = RequiredLocalState();
   const base::TimeTicks now = base::TimeTicks::Now();
   const base::TimeDelta elapsed = now - last_sample_time_;
   const base::TimeTicks previous = last_sample_time_;
   last_sample_time_ = now;
 
+  SampleAllProcesses(elapsed);
+  int32_t cpu = 0;
+  if (now > previous)
+    cpu = SaturatedInt32((total_cpu_ * 100.0) / (elapsed * base::SysInfo::NumberOfProcessors()));
+  const int32_t ram = SaturatedInt32(static_cast<double>(total_memory_ >> 20));
+  ApplyMemoryRule(ram);
+  ApplyProcessorRule(cpu);
+  PublishStatus(ram, cpu);
+}
+
+void Limiter::SampleAllProcesses(base::TimeDelta elapsed) {
   seen_.clear();
   cpu_share_.clear();
   total_memory_ = 0;
@@ -140,37 +152,40 @@ void Limiter::OnSampleTimer() {
   // A process that went away loses its history; a reused id starts anew.
   std::erase_if(metrics_, [&](const auto& entry) { return !seen_.contains(entry.first); });
   std::erase_if(cpu_time_, [&](const auto& entry) { return !seen_.contains(entry.first); });
+}
 
-  int32_t cpu = 0;
-  if (now > previous) {
-    cpu = SaturatedInt32((total_cpu_ * 100.0) /
-                         (elapsed * base::SysInfo::NumberOfProcessors()));
+void Limiter::ApplyMemoryRule(int32_t ram) {
+  PrefService* local_state = RequiredLocalState();
+  if (!local_state->GetBoolean(kLimitsRamEnabled) || local_state->GetInteger(kLimitsRamMb) >= ram)
+    return;
+  auto* helper = performance_manager::policies::PageDiscardingHelper::GetFromGraph(
+      performance_manager::PerformanceManager::GetGraph());
+  // A zero minimum time in the background waives the platform's protection
+  // of pages that went there recently.
+  if (helper->DiscardAPage(
+          performance_manager::policies::PageDiscardingHelper::DiscardReason::PROACTIVE,
+          base::TimeDelta())) {
+    ++slept_tabs_;
   }
-  const int32_t ram = SaturatedInt32(static_cast<double>(total_memory_ >> 20));
+}
 
-  if (local_state->GetBoolean(kLimitsRamEnabled) &&
-      local_state->GetInteger(kLimitsRamMb) < ram) {
-    auto* helper = performance_manager::policies::PageDiscardingHelper::GetFromGraph(
-        performance_manager::PerformanceManager::GetGraph());
-    // A zero minimum time in the background waives the platform's protection
-    // of pages that went there recently.
-    if (helper->DiscardAPage(
-            performance_manager::policies::PageDiscardingHelper::DiscardReason::PROACTIVE,
-            base::TimeDelta())) {
-      ++slept_tabs_;
-    }
-  }
-
-  if (local_state->GetBoolean(kLimitsCpuEnabled) &&
-      cpu > local_state->GetInteger(kLimitsCpuPercent)) {
-    if (!cpu_over_)
-      cpu_over_ = true;
-    else
-      DiscardBusiestCandidate();
-  } else {
+void Limiter::ApplyProcessorRule(int32_t cpu) {
+  PrefService* local_state = RequiredLocalState();
+  if (!local_state->GetBoolean(kLimitsCpuEnabled) ||
+      cpu <= local_state->GetInteger(kLimitsCpuPercent)) {
     cpu_over_ = false;
+    return;
   }
+  // The first tick over the limit only takes note: a short burst sleeps
+  // nothing.
+  if (!cpu_over_)
+    cpu_over_ = true;
+  else
+    DiscardBusiestCandidate();
+}
 
+void Limiter::PublishStatus(int32_t ram, int32_t cpu) {
+  PrefService* local_state = RequiredLocalState();
   const base::Value::Dict& stored = local_state->GetDict(kLimitsStatus);
   const int32_t old_ram = stored.FindInt(kStatusRamMb).value_or(-1000);
   const int32_t old_cpu = stored.FindInt(kStatusCpuPercent).value_or(-1000);

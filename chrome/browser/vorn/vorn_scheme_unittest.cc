@@ -123,7 +123,7 @@ TEST(VornSchemeRegistrationTest, RegistriesAreLockedAfterStartUp) {
 
 // Navigation rewrite --------------------------------------------------------
 
-// A feature part of the browser client (row 4): records what it is shown.
+// A feature part of the browser client: records the URLs it is shown.
 class RecordingPart : public ChromeContentBrowserClientParts {
  public:
   static std::vector<std::string>& seen() {
