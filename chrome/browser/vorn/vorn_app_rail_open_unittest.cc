@@ -1,6 +1,7 @@
 // Opening apps from the rail: the companion extension's side panel, split
 // view, earn items, and the extension's one-shot commands, across windows.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,29 @@ TEST_F(VornAppRailOpenTest, AnotherAppOpensWithoutClosingThePanel) {
   EXPECT_EQ(OpenApp(), "chat:" + NowStamp());
   EXPECT_TRUE(IsHighlighted(AppButton(window, "chat")));
   EXPECT_FALSE(IsHighlighted(AppButton(window, "mail")));
+}
+
+TEST_F(VornAppRailOpenTest, ClickingTheOpenAppWhileThePanelShowsAnotherEntryOpensItAgain) {
+  views::Widget* window = OpenWindow();
+  SetApps({"mail"});
+  ClickApp(window, "mail");
+  ASSERT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "mail");
+
+  // The user turns the open side panel to the bookmarks.
+  SidePanelUI* ui = UiOf(window);
+  const SidePanelEntry::Key bookmarks(SidePanelEntry::Id::kBookmarks);
+  ui->GetWindowRegistry()->Register(std::make_unique<SidePanelEntry>(bookmarks));
+  ui->Show(*ui->GetUniqueKeyForKey(bookmarks));
+  ASSERT_TRUE(PanelOf(window)->GetVisible());
+  ASSERT_FALSE(ShowsCompanionPanel(window));
+
+  // The app is not what the panel shows, so the click opens it, not closes.
+  task_environment_.FastForwardBy(base::Seconds(2));
+  ClickApp(window, "mail");
+  EXPECT_TRUE(ShowsCompanionPanel(window));
+  EXPECT_EQ(OpenApp(), "mail:" + NowStamp());
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "mail");
+  EXPECT_TRUE(IsHighlighted(AppButton(window, "mail")));
 }
 
 TEST_F(VornAppRailOpenTest, OnlyExactlySplitOpensSplitView) {

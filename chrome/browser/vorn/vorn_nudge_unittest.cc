@@ -336,6 +336,25 @@ TEST_F(VornNudgeTest, APressBeforeThePillGrewStillRemovesIt) {
   EXPECT_TRUE(Pill(window));
 }
 
+TEST_F(VornNudgeTest, APressOnAPillAlreadyGoneDoesNothing) {
+  views::Widget* window = OpenRailWindow();
+  OpenTab(window, "https://start.test/");
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  views::LabelButton* accept = PillButton(window, 0);
+  views::LabelButton* dismiss = PillButton(window, 1);
+  // Dismissed before it grew, the pill is gone at once, but its deletion
+  // waits for the task queue: a press queued meanwhile still reaches it.
+  Click(dismiss);
+  ASSERT_FALSE(Pill(window));
+  const std::string dismissed = RawRequest();
+  Click(accept);
+  EXPECT_EQ(RawRequest(), dismissed);
+  EXPECT_EQ(OpenApp(), "");
+  EXPECT_FALSE(ShowsCompanionPanel(window));
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(window->child_widgets().empty());
+}
+
 TEST_F(VornNudgeTest, TheSameTextIsNotShownTwice) {
   views::Widget* window = OpenRailWindow();
   const std::string first = R"({"id":"offer","text":"Earn"})";
