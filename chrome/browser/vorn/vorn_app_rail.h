@@ -15,7 +15,6 @@
 #include "base/values.h"
 #include "components/prefs/pref_change_registrar.h"
 #include "third_party/skia/include/core/SkColor.h"
-#include "url/gurl.h"
 #include "ui/base/models/simple_menu_model.h"
 #include "ui/gfx/animation/animation_delegate.h"
 #include "ui/gfx/animation/slide_animation.h"
@@ -27,6 +26,7 @@
 #include "ui/views/view.h"
 #include "ui/views/view_observer.h"
 #include "ui/views/widget/widget.h"
+#include "url/gurl.h"
 
 class BrowserView;
 

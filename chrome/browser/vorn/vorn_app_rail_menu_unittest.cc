@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/vorn/test/rail_windows_test_base.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
-#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "components/prefs/pref_service.h"
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/web_contents.h"

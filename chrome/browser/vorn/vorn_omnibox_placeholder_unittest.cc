@@ -1,4 +1,5 @@
-// Copyright The Vorn Authors.
+// The empty omnibox's placeholder: one fixed text whenever a default search
+// engine exists, unless the platform's own texts apply.
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,3 @@
-// Copyright The Vorn Authors.
 // The app rail of a normal, active window rebuilt from whatever the companion
 // extension (or a damaged Local State) puts into "vorn.sidebar.apps",
 // "vorn.sidebar.earn" and "vorn.sidebar.account", then shown the
@@ -28,9 +27,9 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/views/frame/browser_view.h"
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
-#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/test/base/scoped_testing_local_state.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/prefs/pref_service.h"

@@ -1,4 +1,3 @@
-// Copyright The Vorn Authors.
 // The tab menu button pressed with whatever the companion extension (or a
 // damaged Local State) put into "vorn.workspaces": the menus are built, every
 // row is asked for its label, state and check mark, and every workspace item
