@@ -123,7 +123,7 @@ void BM_AppRailRebuild(benchmark::State& state) {
   auto* rail = static_cast<BrowserView*>(window->GetContentsView())
                    ->multi_contents_view()
                    ->vorn_app_rail();
-  if (static_cast<int>(VornAppRailTestApi(rail).app_buttons().size()) != count)
+  if (static_cast<int>(vorn::VornAppRailTestApi(rail).app_buttons().size()) != count)
     state.SkipWithError("the rail did not build every app");
   const double iterations = static_cast<double>(state.iterations());
   const double rebuild_ms =

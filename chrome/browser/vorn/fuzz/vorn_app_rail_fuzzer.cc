@@ -83,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     local_state->SetList(vorn::kSidebarEarn, ListOrEmpty(lines[1]));
     local_state->SetString(vorn::kSidebarAccount, lines[2]);
     views::test::RunScheduledLayout(window.get());
-    CHECK(VornAppRailTestApi(rail).add_button());
-    for (const auto& entry : VornAppRailTestApi(rail).app_buttons())
+    CHECK(vorn::VornAppRailTestApi(rail).add_button());
+    for (const auto& entry : vorn::VornAppRailTestApi(rail).app_buttons())
       CHECK(!entry.id.empty() && entry.button);
-    for (const auto& entry : VornAppRailTestApi(rail).earn_buttons())
+    for (const auto& entry : vorn::VornAppRailTestApi(rail).earn_buttons())
       CHECK(!entry.id.empty() && entry.button);
 
     local_state->SetString(vorn::kSidebarNudge, lines[3]);
