@@ -16,6 +16,7 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/views/frame/browser_view.h"
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "chrome/test/base/scoped_testing_local_state.h"
@@ -122,7 +123,7 @@ void BM_AppRailRebuild(benchmark::State& state) {
   auto* rail = static_cast<BrowserView*>(window->GetContentsView())
                    ->multi_contents_view()
                    ->vorn_app_rail();
-  if (static_cast<int>(rail->app_buttons_for_testing().size()) != count)
+  if (static_cast<int>(vorn::VornAppRailTestApi(rail).app_buttons().size()) != count)
     state.SkipWithError("the rail did not build every app");
   const double iterations = static_cast<double>(state.iterations());
   const double rebuild_ms =

@@ -1,4 +1,3 @@
-// Copyright The Vorn Authors.
 // The address bar formats the URL on every keystroke. A chrome URL is shown
 // as its vorn alias, which costs a scheme replacement and a second format of
 // the copy; this measures that against an https URL of the same length, in

@@ -1,4 +1,3 @@
-// Copyright The Vorn Authors.
 // The missing-API-keys infobar is shown only when asked for.
 
 #ifndef CHROME_BROWSER_VORN_VORN_API_KEYS_INFOBAR_H_

@@ -1,5 +1,3 @@
-// Copyright The Vorn Authors.
-
 #include "chrome/browser/vorn/vorn_api_keys_infobar.h"
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/callback_list.h"
@@ -11,8 +12,9 @@
 #include "base/memory/raw_ptr.h"
 #include "base/memory/weak_ptr.h"
 #include "base/timer/timer.h"
+#include "base/values.h"
 #include "components/prefs/pref_change_registrar.h"
-#include "url/gurl.h"
+#include "third_party/skia/include/core/SkColor.h"
 #include "ui/base/models/simple_menu_model.h"
 #include "ui/gfx/animation/animation_delegate.h"
 #include "ui/gfx/animation/slide_animation.h"
@@ -24,6 +26,7 @@
 #include "ui/views/view.h"
 #include "ui/views/view_observer.h"
 #include "ui/views/widget/widget.h"
+#include "url/gurl.h"
 
 class BrowserView;
 
@@ -69,19 +72,19 @@ class VornAppRail : public views::View,
 
   // views::ViewObserver (the window's side panel):
   void OnViewVisibilityChanged(views::View* observed_view, views::View* starting_view) override;
-  virtual void OnSidePanelViewDeleting(views::View* observed_view);
+  void OnSidePanelViewDeleting(views::View* observed_view);
 
   // The app buttons' context menu.
-  virtual void ShowAppContextMenu(views::View* source,
-                                  const gfx::Point& point,
-                                  ui::mojom::MenuSourceType source_type);
+  void ShowAppContextMenu(views::View* source,
+                          const gfx::Point& point,
+                          ui::mojom::MenuSourceType source_type);
 
   // ui::SimpleMenuModel::Delegate (both menus):
-  virtual bool IsMenuCommandEnabled(int command_id) const;
+  bool IsMenuCommandEnabled(int command_id) const;
   void ExecuteCommand(int command_id, int event_flags) override;
 
   // gfx::AnimationDelegate (the nudge's slide):
-  virtual void OnNudgeAnimationProgressed(const gfx::Animation* animation);
+  void OnNudgeAnimationProgressed(const gfx::Animation* animation);
   void AnimationEnded(const gfx::Animation* animation) override;
 
   // Adds the rail's child layout to the contents area's |layout| and takes
@@ -89,36 +92,34 @@ class VornAppRail : public views::View,
   // is visible, none while it is hidden.
   void AddToContentsLayout(views::ProposedLayout& layout, gfx::Rect& available_space);
 
+ private:
+  friend class VornAppRailTestApi;
+
+  // The orange of the account letter and of the nudge pill.
+  static constexpr SkColor kAccentColor = 0xFFE2551B;
+
+  // Buttons and rebuild (vorn_app_rail.cc).
+  void WatchLocalState();
+  // Rebuilds every button from the preferences.
+  void Rebuild();
+  void RemoveButtons();
+  void AddAppButtons();
+  void AddAddButton();
+  // The earn buttons, each with its item's id, and the account item are
+  // made before the bottom group they go into, which exists only when there
+  // is one of them.
+  using EarnButtons = std::vector<std::pair<std::unique_ptr<views::Button>, std::string>>;
+  EarnButtons MakeEarnButtons();
+  std::unique_ptr<views::Button> MakeAccountButton();
+  void AddBottomGroup(EarnButtons earn_buttons, std::unique_ptr<views::Button> account);
   // Builds an app or earn button: the icon when |icon| is a PNG data URL,
   // else the name's first character. The caller owns the button.
   static std::unique_ptr<views::Button> MakeAppButton(const std::string& name,
                                                       const std::optional<std::string>& icon,
                                                       base::RepeatingClosure pressed);
-
   // The first character of |utf8| (one code point, U+FFFD for an ill-formed
   // sequence), empty for an empty text.
   static std::u16string FirstCharacter(const std::string& utf8);
-
-  // What tests look at.
-  const std::vector<RailButtonEntry>& app_buttons_for_testing() const { return app_buttons_; }
-  const std::vector<RailButtonEntry>& earn_buttons_for_testing() const { return earn_buttons_; }
-  views::Button* add_button_for_testing() const { return add_button_; }
-  views::Button* account_button_for_testing() const { return account_button_; }
-  void set_active_app_id_for_testing(const std::string& id) { active_app_id_ = id; }
-  void UpdateSelectionForTesting() { UpdateSelection(); }
-  void ClearInkDropsSoonForTesting() { ClearInkDropsSoon(); }
-  const std::string& active_app_id_for_testing() const { return active_app_id_; }
-  bool side_panel_expanded_for_testing() const { return side_panel_expanded_; }
-  const std::string& context_menu_app_id_for_testing() const { return context_menu_app_id_; }
-  views::MenuRunner* menu_runner_for_testing() const { return menu_runner_.get(); }
-  views::Widget* nudge_widget_for_testing() const { return nudge_widget_.get(); }
-  const gfx::SlideAnimation& nudge_animation_for_testing() const { return nudge_animation_; }
-  bool nudge_hide_timer_running_for_testing() const { return nudge_hide_timer_.IsRunning(); }
-  const std::string& last_nudge_json_for_testing() const { return last_nudge_json_; }
-
- private:
-  // Rebuilds every button from the preferences.
-  void Rebuild();
   // Highlights the button (app, or earn item naming it through "panel:") of
   // the active app.
   void UpdateSelection();
@@ -129,9 +130,9 @@ class VornAppRail : public views::View,
   void ClearInkDrops();
   void ClearInkDropsSoon();
 
-  // Clicks, side panel and split view. The click handlers take their
-  // argument by value: it lives in the pressed button's callback, and what
-  // they set off may rebuild the buttons.
+  // Clicks, side panel and split view (vorn_app_rail_open.cc). The click
+  // handlers take their argument by value: it lives in the pressed button's
+  // callback, and what they set off may rebuild the buttons.
   void OnAppButtonPressed(std::string app_id);
   void OnEarnItemPressed(std::string url);
   void OpenApp(const std::string& app_id);
@@ -144,13 +145,18 @@ class VornAppRail : public views::View,
   // Gives the side panel its own width back after a full-width expand.
   void UnExpandSidePanel();
 
-  // Menus.
+  // Menus (vorn_app_rail_menus.cc).
   void OnAddButtonPressed();
   // The address of the active tab's last committed page when it is https.
   std::optional<GURL> ActiveTabHttpsUrl() const;
 
-  // Nudge.
+  // Nudge (vorn_app_rail_nudge.cc).
   void ShowNudge();
+  // The earn button the nudge in |raw| points at, when this rail shows it.
+  views::Button* FindNudgeAnchor(const std::string& raw, const base::Value::Dict& nudge) const;
+  void OpenNudgePopup(const std::string& text);
+  void PlaceNudge(const views::Button* anchor);
+  void StartNudgeSlide();
   void OnNudgeResult(bool accepted);
   std::unique_ptr<views::Widget> CreateNudgeWidget(views::Widget::InitParams params);
   std::unique_ptr<VornNudgeView> BuildNudgeView(std::u16string text,

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/vorn/test/rail_windows_test_base.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "components/prefs/pref_service.h"
@@ -41,7 +42,7 @@ class VornAppRailMenuTest : public RailWindowsTest {
     return RightClick(window, AppButton(window, id));
   }
   views::MenuRunner* ClickAdd(views::Widget* window) {
-    Click(RailOf(window)->add_button_for_testing());
+    Click(VornAppRailTestApi(RailOf(window)).add_button());
     return views::MenuRunner::GetOpenMenuRunnerForTesting();
   }
   // The menu as "label" for each item ("-" for a separator), "(off)" after
@@ -97,8 +98,8 @@ TEST_F(VornAppRailMenuTest, TheAppMenu) {
   SetApps({"mail"});
   views::MenuRunner* runner = RightClickApp(window, "mail");
   ASSERT_TRUE(runner);
-  EXPECT_EQ(runner, RailOf(window)->menu_runner_for_testing());
-  EXPECT_EQ(RailOf(window)->context_menu_app_id_for_testing(), "mail");
+  EXPECT_EQ(runner, VornAppRailTestApi(RailOf(window)).menu_runner());
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "mail");
   // With one app it can move neither way.
   EXPECT_EQ(Items(runner), (std::vector<std::string>{
                                "Open in split view", "Open in a new tab", "-", "Move up (off)",
@@ -146,8 +147,8 @@ TEST_F(VornAppRailMenuTest, OnlyAppButtonsHaveTheMenu) {
   SetEarn(std::move(earn));
   RightClickApp(window, "mail")->DismissForTesting();
   EXPECT_EQ(RightClick(window, EarnButton(window, "e")), nullptr);
-  EXPECT_EQ(RightClick(window, RailOf(window)->add_button_for_testing()), nullptr);
-  EXPECT_EQ(RailOf(window)->context_menu_app_id_for_testing(), "");
+  EXPECT_EQ(RightClick(window, VornAppRailTestApi(RailOf(window)).add_button()), nullptr);
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "");
   // Another window's app button is not this rail's.
   views::Widget* other = OpenWindow();
   EXPECT_EQ(RightClick(window, AppButton(other, "mail")), nullptr);
@@ -190,7 +191,7 @@ TEST_F(VornAppRailMenuTest, TheCompanionCarriesOutAMoveAndTheRailFollows) {
   ASSERT_TRUE(RightClickApp(window, "c")->SelectCommandForTesting(1));
   task_environment_.RunUntilIdle();
   std::vector<std::string> ids;
-  for (const auto& entry : RailOf(window)->app_buttons_for_testing())
+  for (const auto& entry : VornAppRailTestApi(RailOf(window)).app_buttons())
     ids.push_back(entry.id);
   EXPECT_EQ(ids, (std::vector<std::string>{"a", "c", "b"}));
 }
@@ -226,10 +227,10 @@ TEST_F(VornAppRailMenuTest, TheAddMenu) {
   SetApps({"mail"});
   Layout(window);
   RightClickApp(window, "mail")->DismissForTesting();
-  ASSERT_EQ(RailOf(window)->context_menu_app_id_for_testing(), "mail");
+  ASSERT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "mail");
   views::MenuRunner* runner = ClickAdd(window);
   ASSERT_TRUE(runner);
-  EXPECT_EQ(RailOf(window)->context_menu_app_id_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "");
   // No tab: nothing to add.
   EXPECT_EQ(Items(runner), (std::vector<std::string>{"Add this page (off)", "Add a link\u2026"}));
   ui::MenuModel* model = runner->GetModelForTesting();
@@ -238,7 +239,7 @@ TEST_F(VornAppRailMenuTest, TheAddMenu) {
   EXPECT_EQ(runner->run_types(), views::MenuRunner::HAS_MNEMONICS);
   const views::MenuRunner::RunArgs& args = *runner->last_run_args_for_testing();
   EXPECT_EQ(args.parent, window);
-  views::Button* add = RailOf(window)->add_button_for_testing();
+  views::Button* add = VornAppRailTestApi(RailOf(window)).add_button();
   EXPECT_EQ(args.anchor_bounds, add->GetBoundsInScreen());
   EXPECT_EQ(args.anchor_bounds.size(), gfx::Size(36, 36));
   EXPECT_GE(args.anchor_bounds.x(), 100);
@@ -318,13 +319,13 @@ TEST_F(VornAppRailMenuTest, EachMenuReplacesTheLastOne) {
   ASSERT_TRUE(first);
   views::MenuRunner* second = RightClickApp(window, "b");
   ASSERT_TRUE(second);
-  EXPECT_EQ(RailOf(window)->menu_runner_for_testing(), second);
-  EXPECT_EQ(RailOf(window)->context_menu_app_id_for_testing(), "b");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).menu_runner(), second);
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "b");
   ASSERT_TRUE(second->SelectCommandForTesting(3));
   EXPECT_EQ(*Request().FindString("id"), "b");
   // The choice leaves the id, the model and the runner in place.
-  EXPECT_EQ(RailOf(window)->context_menu_app_id_for_testing(), "b");
-  EXPECT_EQ(RailOf(window)->menu_runner_for_testing(), second);
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "b");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).menu_runner(), second);
 }
 
 }  // namespace

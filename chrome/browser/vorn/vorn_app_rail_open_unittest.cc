@@ -1,6 +1,7 @@
 // Opening apps from the rail: the companion extension's side panel, split
 // view, earn items, and the extension's one-shot commands, across windows.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "chrome/browser/ui/views/side_panel/side_panel_entry.h"
 #include "chrome/browser/ui/views/side_panel/side_panel_registry.h"
 #include "chrome/browser/vorn/test/rail_windows_test_base.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "chrome/browser/vorn/vorn_constants.h"
@@ -65,18 +67,18 @@ TEST_F(VornAppRailOpenTest, ClickingAnAppOpensItAndClickingItAgainCloses) {
   EXPECT_EQ(OpenApp(), "mail:" + NowStamp());
   EXPECT_EQ(companion_.ReadOpenApp(), "mail");
   EXPECT_TRUE(ShowsCompanionPanel(window));
-  EXPECT_EQ(RailOf(window)->active_app_id_for_testing(), "mail");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "mail");
   EXPECT_TRUE(IsHighlighted(AppButton(window, "mail")));
   EXPECT_FALSE(IsHighlighted(AppButton(window, "chat")));
   // The other window's panel shows nothing: it highlights nothing.
-  EXPECT_EQ(RailOf(other)->active_app_id_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(other)).active_app_id(), "");
   EXPECT_FALSE(IsHighlighted(AppButton(other, "mail")));
   EXPECT_EQ(panel_open_at_write, (std::vector<bool>{false}));
 
   ClickApp(window, "mail");
   EXPECT_EQ(OpenApp(), "");
   EXPECT_FALSE(PanelOf(window)->GetVisible());
-  EXPECT_EQ(RailOf(window)->active_app_id_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "");
   EXPECT_FALSE(IsHighlighted(AppButton(window, "mail")));
 }
 
@@ -92,6 +94,29 @@ TEST_F(VornAppRailOpenTest, AnotherAppOpensWithoutClosingThePanel) {
   EXPECT_EQ(OpenApp(), "chat:" + NowStamp());
   EXPECT_TRUE(IsHighlighted(AppButton(window, "chat")));
   EXPECT_FALSE(IsHighlighted(AppButton(window, "mail")));
+}
+
+TEST_F(VornAppRailOpenTest, ClickingTheOpenAppWhileThePanelShowsAnotherEntryOpensItAgain) {
+  views::Widget* window = OpenWindow();
+  SetApps({"mail"});
+  ClickApp(window, "mail");
+  ASSERT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "mail");
+
+  // The user turns the open side panel to the bookmarks.
+  SidePanelUI* ui = UiOf(window);
+  const SidePanelEntry::Key bookmarks(SidePanelEntry::Id::kBookmarks);
+  ui->GetWindowRegistry()->Register(std::make_unique<SidePanelEntry>(bookmarks));
+  ui->Show(*ui->GetUniqueKeyForKey(bookmarks));
+  ASSERT_TRUE(PanelOf(window)->GetVisible());
+  ASSERT_FALSE(ShowsCompanionPanel(window));
+
+  // The app is not what the panel shows, so the click opens it, not closes.
+  task_environment_.FastForwardBy(base::Seconds(2));
+  ClickApp(window, "mail");
+  EXPECT_TRUE(ShowsCompanionPanel(window));
+  EXPECT_EQ(OpenApp(), "mail:" + NowStamp());
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "mail");
+  EXPECT_TRUE(IsHighlighted(AppButton(window, "mail")));
 }
 
 TEST_F(VornAppRailOpenTest, OnlyExactlySplitOpensSplitView) {
@@ -231,7 +256,7 @@ TEST_F(VornAppRailOpenTest, IdsMayHoldColons) {
   EXPECT_EQ(companion_.ReadOpenApp(), "work:mail");
   // Both panels show the extension: both highlight the app it names.
   for (views::Widget* window : {first, second}) {
-    EXPECT_EQ(RailOf(window)->active_app_id_for_testing(), "work:mail");
+    EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "work:mail");
     EXPECT_TRUE(IsHighlighted(AppButton(window, "work:mail")));
     EXPECT_FALSE(IsHighlighted(AppButton(window, "chat")));
   }
@@ -246,14 +271,14 @@ TEST_F(VornAppRailOpenTest, AnEmptiedOpenAppKeepsTheHighlightWhereThePanelShowsT
   // The other window's panel was widened by the extension while closed.
   Activate(closed);
   ASSERT_TRUE(companion_.SendExpand(true).ok());
-  ASSERT_TRUE(RailOf(closed)->side_panel_expanded_for_testing());
-  RailOf(closed)->set_active_app_id_for_testing("mail");
+  ASSERT_TRUE(VornAppRailTestApi(RailOf(closed)).side_panel_expanded());
+  VornAppRailTestApi(RailOf(closed)).set_active_app_id("mail");
 
   SetPref(kSidebarOpenApp, base::Value(""));
-  EXPECT_EQ(RailOf(showing)->active_app_id_for_testing(), "mail");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(showing)).active_app_id(), "mail");
   EXPECT_TRUE(IsHighlighted(AppButton(showing, "mail")));
-  EXPECT_EQ(RailOf(closed)->active_app_id_for_testing(), "");
-  EXPECT_FALSE(RailOf(closed)->side_panel_expanded_for_testing());
+  EXPECT_EQ(VornAppRailTestApi(RailOf(closed)).active_app_id(), "");
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(closed)).side_panel_expanded());
 
   // Naming another app moves the highlight where the panel shows.
   SetApps({"mail", "chat"});
@@ -270,13 +295,13 @@ TEST_F(VornAppRailOpenTest, ThePanelHidingForgetsTheActiveApp) {
   SetApps({"mail"});
   ClickApp(window, "mail");
   ASSERT_TRUE(companion_.SendExpand(true).ok());
-  ASSERT_TRUE(RailOf(window)->side_panel_expanded_for_testing());
+  ASSERT_TRUE(VornAppRailTestApi(RailOf(window)).side_panel_expanded());
   // The user closes the panel with its own close button.
   UiOf(window)->Close();
   EXPECT_EQ(OpenApp(), "");
-  EXPECT_EQ(RailOf(window)->active_app_id_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "");
   EXPECT_FALSE(IsHighlighted(AppButton(window, "mail")));
-  EXPECT_FALSE(RailOf(window)->side_panel_expanded_for_testing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(window)).side_panel_expanded());
   // Opened again, the panel has its own width back.
   ClickApp(window, "mail");
   EXPECT_EQ(PanelOf(window)->GetPreferredSize().width(),
@@ -289,8 +314,8 @@ TEST_F(VornAppRailOpenTest, ThePanelHidingWithoutAnActiveAppLeavesOpenAppAlone) 
   // The extension opened its panel itself and named an app.
   ShowCompanionPanel(window);
   SetPref(kSidebarOpenApp, base::Value("mail:5"));
-  ASSERT_EQ(RailOf(window)->active_app_id_for_testing(), "mail");
-  RailOf(window)->set_active_app_id_for_testing("");
+  ASSERT_EQ(VornAppRailTestApi(RailOf(window)).active_app_id(), "mail");
+  VornAppRailTestApi(RailOf(window)).set_active_app_id("");
   UiOf(window)->Close();
   EXPECT_EQ(OpenApp(), "mail:5");
 }
@@ -312,9 +337,9 @@ TEST_F(VornAppRailOpenTest, ExpandValues) {
     // From each state to the value's.
     for (bool expanded_before : {false, true}) {
       SetPref(kSidebarExpand, base::Value(expanded_before ? "1:before" : "0:before"));
-      ASSERT_EQ(RailOf(window)->side_panel_expanded_for_testing(), expanded_before);
+      ASSERT_EQ(VornAppRailTestApi(RailOf(window)).side_panel_expanded(), expanded_before);
       SetPref(kSidebarExpand, base::Value(c.value));
-      EXPECT_EQ(RailOf(window)->side_panel_expanded_for_testing(), c.expanded);
+      EXPECT_EQ(VornAppRailTestApi(RailOf(window)).side_panel_expanded(), c.expanded);
       EXPECT_EQ(panel->GetPreferredSize().width(),
                 c.expanded ? 100000 : SidePanelEntry::kSidePanelDefaultContentWidth);
     }
@@ -347,16 +372,16 @@ TEST_F(VornAppRailOpenTest, OnlyTheActiveWindowObeysCommands) {
 
   ASSERT_TRUE(companion_.SendExpand(true).ok());
   ASSERT_TRUE(companion_.SendSplit("mail").ok());
-  EXPECT_TRUE(RailOf(active)->side_panel_expanded_for_testing());
+  EXPECT_TRUE(VornAppRailTestApi(RailOf(active)).side_panel_expanded());
   EXPECT_EQ(DescribeTabs(active), "https://start.test/| *https://mail.test/|");
-  EXPECT_FALSE(RailOf(inactive)->side_panel_expanded_for_testing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(inactive)).side_panel_expanded());
   EXPECT_EQ(DescribeTabs(inactive), "*https://start.test/");
   EXPECT_TRUE(ShowsCompanionPanel(inactive));
 
   // Becoming active later does not replay them.
   Activate(inactive);
   task_environment_.RunUntilIdle();
-  EXPECT_FALSE(RailOf(inactive)->side_panel_expanded_for_testing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(inactive)).side_panel_expanded());
   EXPECT_EQ(DescribeTabs(inactive), "*https://start.test/");
   EXPECT_EQ(PanelOf(inactive)->GetPreferredSize().width(),
             SidePanelEntry::kSidePanelDefaultContentWidth);
@@ -480,7 +505,7 @@ TEST_F(VornAppRailOpenTest, TheAccountItemOpensItsAddress) {
                                   .Set("url", "https://account.test/")
                                   .Set("initial", "V"))
                   .ok());
-  Click(RailOf(window)->account_button_for_testing());
+  Click(VornAppRailTestApi(RailOf(window)).account_button());
   EXPECT_EQ(DescribeTabs(window), "https://start.test/ *https://account.test/");
 }
 

@@ -18,7 +18,11 @@ inline constexpr char kSidebarRequest[] = "vorn.sidebar.request";
 inline constexpr char kSidebarNudge[] = "vorn.sidebar.nudge";
 inline constexpr char kSidebarAccount[] = "vorn.sidebar.account";
 
-// Declares the rail's ten Local State keys, in their order.
+// The prefix of an earn or account item's "url" that names an app to open
+// rather than an address.
+inline constexpr char kPanelAddressPrefix[] = "panel:";
+
+// Declares the rail's ten Local State keys.
 void RegisterAppRailPrefs(PrefRegistrySimple* registry);
 
 // Stamps |request| with "at" (wall-clock milliseconds since the Unix epoch,

@@ -21,6 +21,7 @@
 #include "chrome/browser/ui/views/frame/multi_contents_background_view.h"
 #include "chrome/browser/ui/views/frame/multi_contents_drop_target_view.h"
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "chrome/test/base/scoped_testing_local_state.h"
 #include "chrome/test/base/testing_profile.h"
@@ -73,9 +74,9 @@ std::u16string LetterOf(views::View* view) {
 std::string Shape(VornAppRail* rail) {
   std::string shape;
   for (views::View* child : rail->children()) {
-    if (child == rail->add_button_for_testing())
+    if (child == VornAppRailTestApi(rail).add_button())
       shape += '+';
-    else if (child == rail->account_button_for_testing())
+    else if (child == VornAppRailTestApi(rail).account_button())
       shape += 'A';
     else if (child->GetClassName() == "Separator")
       shape += '-';
@@ -138,15 +139,15 @@ TEST_F(VornAppRailTest, ItemRules) {
     SetApps(c.apps);
     SetEarn(c.earn);
     std::vector<std::string> app_ids, earn_ids;
-    for (const auto& entry : rail->app_buttons_for_testing())
+    for (const auto& entry : VornAppRailTestApi(rail).app_buttons())
       app_ids.push_back(entry.id);
-    for (const auto& entry : rail->earn_buttons_for_testing())
+    for (const auto& entry : VornAppRailTestApi(rail).earn_buttons())
       earn_ids.push_back(entry.id);
     EXPECT_EQ(c.app_ids, app_ids);
     EXPECT_EQ(c.earn_ids, earn_ids);
   }
   SetApps(R"([{"id":"a","name":""}])");
-  EXPECT_EQ(u"", TooltipOf(rail->app_buttons_for_testing()[0].button));
+  EXPECT_EQ(u"", TooltipOf(VornAppRailTestApi(rail).app_buttons()[0].button));
 }
 
 TEST_F(VornAppRailTest, ChildrenAfterARebuild) {
@@ -174,15 +175,15 @@ TEST_F(VornAppRailTest, ChildrenAfterARebuild) {
     SetAccount(c.account);
     EXPECT_EQ(c.shape, Shape(rail));
     EXPECT_EQ(c.visible, rail->GetVisible());
-    EXPECT_EQ(u"Add to the sidebar", TooltipOf(rail->add_button_for_testing()));
+    EXPECT_EQ(u"Add to the sidebar", TooltipOf(VornAppRailTestApi(rail).add_button()));
     EXPECT_EQ(u"Add to the sidebar",
-              rail->add_button_for_testing()->GetViewAccessibility().GetCachedName());
+              VornAppRailTestApi(rail).add_button()->GetViewAccessibility().GetCachedName());
   }
 }
 
 TEST_F(VornAppRailTest, AddButtonShowsTheAddIcon) {
   auto window = OpenWindow();
-  auto* add = static_cast<views::ImageButton*>(RailOf(window.get())->add_button_for_testing());
+  auto* add = static_cast<views::ImageButton*>(VornAppRailTestApi(RailOf(window.get())).add_button());
   const ui::ImageModel& model = add->GetImageModel(views::Button::STATE_NORMAL);
   ASSERT_TRUE(model.IsVectorIcon());
   EXPECT_EQ(&vector_icons::kAddWeight500CustomIcon, model.GetVectorIcon().vector_icon());
@@ -206,9 +207,9 @@ TEST_F(VornAppRailTest, LetterIsTheFirstWholeCharacterOfTheName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.letter, VornAppRail::FirstCharacter(c.name));
+    EXPECT_EQ(c.letter, VornAppRailTestApi::FirstCharacter(c.name));
     std::unique_ptr<views::Button> button =
-        VornAppRail::MakeAppButton(c.name, std::nullopt, base::RepeatingClosure());
+        VornAppRailTestApi::MakeAppButton(c.name, std::nullopt, base::RepeatingClosure());
     ASSERT_EQ("LabelButton", button->GetClassName());
     EXPECT_EQ(c.letter, LetterOf(button.get()));
     EXPECT_EQ(base::UTF8ToUTF16(c.name), button->GetTooltipText());
@@ -240,7 +241,7 @@ TEST_F(VornAppRailTest, IconsAndTheirFallbacks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.icon.substr(0, 40));
     std::unique_ptr<views::Button> button =
-        VornAppRail::MakeAppButton("Name", c.icon, base::RepeatingClosure());
+        VornAppRailTestApi::MakeAppButton("Name", c.icon, base::RepeatingClosure());
     EXPECT_EQ(c.image ? "ImageButton" : "LabelButton", button->GetClassName());
     EXPECT_EQ(u"Name", button->GetTooltipText());
     if (!c.image) {
@@ -252,7 +253,7 @@ TEST_F(VornAppRailTest, IconsAndTheirFallbacks) {
     EXPECT_EQ(gfx::Size(24, 24), image.size());
   }
   std::unique_ptr<views::Button> red =
-      VornAppRail::MakeAppButton("Name", red_png, base::RepeatingClosure());
+      VornAppRailTestApi::MakeAppButton("Name", red_png, base::RepeatingClosure());
   const gfx::ImageSkia image =
       static_cast<views::ImageButton*>(red.get())->GetImage(views::Button::STATE_NORMAL);
   EXPECT_EQ(SK_ColorRED, image.bitmap()->getColor(12, 12));
@@ -272,7 +273,7 @@ TEST_F(VornAppRailTest, PngSuiteIconsNeverCrash) {
     SCOPED_TRACE(entry.path().filename().string());
     std::string bytes;
     ASSERT_TRUE(base::ReadFileToString(base::FilePath(entry.path().string()), &bytes));
-    std::unique_ptr<views::Button> button = VornAppRail::MakeAppButton(
+    std::unique_ptr<views::Button> button = VornAppRailTestApi::MakeAppButton(
         "Suite", "data:image/png;base64," + base::Base64Encode(bytes), base::RepeatingClosure());
     ASSERT_EQ("ImageButton", button->GetClassName());
     EXPECT_EQ(gfx::Size(24, 24), static_cast<views::ImageButton*>(button.get())
@@ -307,7 +308,7 @@ TEST_F(VornAppRailTest, AccountItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account);
     SetAccount(c.account);
-    views::Button* account = rail->account_button_for_testing();
+    views::Button* account = VornAppRailTestApi(rail).account_button();
     if (!*c.kind) {
       EXPECT_FALSE(account);
       EXPECT_EQ("+", Shape(rail));
@@ -356,20 +357,20 @@ TEST_F(VornAppRailTest, HighlightOfTheActiveAppAndItsPanelEarnItem) {
   };
   for (const std::string active : {"", "a", "b", "zzz"}) {
     SCOPED_TRACE(active);
-    rail->set_active_app_id_for_testing(active);
-    rail->UpdateSelectionForTesting();
-    EXPECT_EQ(active == "a", highlighted(rail->app_buttons_for_testing()[0].button));
-    EXPECT_EQ(active == "b", highlighted(rail->app_buttons_for_testing()[1].button));
-    EXPECT_EQ(active == "b", highlighted(rail->earn_buttons_for_testing()[0].button));
-    EXPECT_FALSE(highlighted(rail->earn_buttons_for_testing()[1].button));
-    EXPECT_FALSE(highlighted(rail->earn_buttons_for_testing()[2].button));
-    EXPECT_FALSE(highlighted(rail->add_button_for_testing()));
-    EXPECT_FALSE(highlighted(rail->account_button_for_testing()));
+    VornAppRailTestApi(rail).set_active_app_id(active);
+    VornAppRailTestApi(rail).UpdateSelection();
+    EXPECT_EQ(active == "a", highlighted(VornAppRailTestApi(rail).app_buttons()[0].button));
+    EXPECT_EQ(active == "b", highlighted(VornAppRailTestApi(rail).app_buttons()[1].button));
+    EXPECT_EQ(active == "b", highlighted(VornAppRailTestApi(rail).earn_buttons()[0].button));
+    EXPECT_FALSE(highlighted(VornAppRailTestApi(rail).earn_buttons()[1].button));
+    EXPECT_FALSE(highlighted(VornAppRailTestApi(rail).earn_buttons()[2].button));
+    EXPECT_FALSE(highlighted(VornAppRailTestApi(rail).add_button()));
+    EXPECT_FALSE(highlighted(VornAppRailTestApi(rail).account_button()));
   }
   // A rebuild reapplies the highlight to the new buttons.
-  rail->set_active_app_id_for_testing("b");
+  VornAppRailTestApi(rail).set_active_app_id("b");
   SetApps(R"([{"id":"b","name":"B2"}])");
-  EXPECT_TRUE(highlighted(rail->app_buttons_for_testing()[0].button));
+  EXPECT_TRUE(highlighted(VornAppRailTestApi(rail).app_buttons()[0].button));
 }
 
 TEST_F(VornAppRailTest, OnlyNormalWindowsShowTheRail) {
@@ -500,12 +501,12 @@ TEST_F(VornAppRailTest, ClearInkDropsSoonClearsTheRippleOfAClick) {
   SetApps(R"([{"id":"a","name":"A"}])");
   auto window = OpenWindow();
   VornAppRail* rail = RailOf(window.get());
-  views::Button* button = rail->app_buttons_for_testing()[0].button;
+  views::Button* button = VornAppRailTestApi(rail).app_buttons()[0].button;
   views::test::ButtonTestApi(button).NotifyClick();
   views::InkDrop* ink = views::InkDrop::Get(button)->GetInkDrop();
   EXPECT_EQ(views::InkDropState::ACTION_TRIGGERED, ink->GetTargetInkDropState());
   ink->SetHovered(true);
-  rail->ClearInkDropsSoonForTesting();
+  VornAppRailTestApi(rail).ClearInkDropsSoon();
   EXPECT_EQ(views::InkDropState::ACTION_TRIGGERED, ink->GetTargetInkDropState());
   task_environment_.RunUntilIdle();
   EXPECT_EQ(views::InkDropState::HIDDEN, ink->GetTargetInkDropState());
@@ -516,7 +517,7 @@ TEST_F(VornAppRailTest, ClearInkDropsSoonClearsTheRippleOfAClick) {
 TEST_F(VornAppRailTest, ClearInkDropsSoonAfterTheRailIsGoneDoesNothing) {
   SetApps(R"([{"id":"a","name":"A"}])");
   auto window = OpenWindow();
-  RailOf(window.get())->ClearInkDropsSoonForTesting();
+  VornAppRailTestApi(RailOf(window.get())).ClearInkDropsSoon();
   EXPECT_GE(task_environment_.GetPendingMainThreadTaskCount(), 1u);
   window.reset();
   task_environment_.RunUntilIdle();  // ASan reports a use after free if it ran.
@@ -545,7 +546,7 @@ TEST_F(VornAppRailTest, APersonCanSeeTheRail) {
   EXPECT_EQ(SkColor{0xFF1F1F1F}, shot.getColor(44, y_gap));
 
   // The orange account circle at the bottom, 28 pixels, centred.
-  const gfx::Rect account = rail->account_button_for_testing()->GetBoundsInScreen();
+  const gfx::Rect account = VornAppRailTestApi(rail).account_button()->GetBoundsInScreen();
   EXPECT_EQ(gfx::Rect(8, 400 - 8 - 28, 28, 28), account);
   const SkColor centre = shot.getColor(account.x() + 3, account.CenterPoint().y());
   EXPECT_EQ(SkColor{0xFFE2551B}, centre);
@@ -564,7 +565,7 @@ TEST_F(VornAppRailTest, APersonCanSeeTheRail) {
   EXPECT_EQ(kRail, shot.getColor(line.x() + 12, line.y() - 1));
 
   // The icon app shows its green icon, 24 pixels centred in its button.
-  const gfx::Rect mail = rail->app_buttons_for_testing()[1].button->GetBoundsInScreen();
+  const gfx::Rect mail = VornAppRailTestApi(rail).app_buttons()[1].button->GetBoundsInScreen();
   EXPECT_EQ(SkColorSetRGB(0x20, 0xA0, 0x40),
             shot.getColor(mail.CenterPoint().x(), mail.CenterPoint().y()));
   EXPECT_EQ(kRail, shot.getColor(mail.x() + 2, mail.y() + 2));

@@ -5,7 +5,7 @@
 
 #include "base/functional/bind.h"
 #include "base/no_destructor.h"
-#include "chrome/browser/browser_process.h"
+#include "chrome/browser/vorn/vorn_local_state.h"
 #include "components/crash/core/app/crashpad.h"
 #include "components/prefs/pref_change_registrar.h"
 #include "components/prefs/pref_service.h"
@@ -24,8 +24,7 @@ std::unique_ptr<PrefChangeRegistrar>& CrashReportsRegistrar() {
 void WatchCrashReportsPref() {
   auto registrar = std::make_unique<PrefChangeRegistrar>();
   // Without a Local State there is nothing to watch; uploads stay off.
-  if (PrefService* local_state =
-          g_browser_process ? g_browser_process->local_state() : nullptr) {
+  if (PrefService* local_state = LocalState()) {
     registrar->Init(local_state);
     registrar->Add(kCrashReports, base::BindRepeating(&ApplyCrashReportsPref));
   }
@@ -35,7 +34,7 @@ void WatchCrashReportsPref() {
 
 void ApplyCrashReportsPref() {
   bool enabled = false;
-  PrefService* local_state = g_browser_process ? g_browser_process->local_state() : nullptr;
+  PrefService* local_state = LocalState();
   if (local_state && local_state->FindPreference(kCrashReports))
     enabled = local_state->GetBoolean(kCrashReports);
   crash_reporter::SetUploadConsent(enabled);

@@ -13,23 +13,23 @@
 #include "base/process/process_metrics.h"
 #include "base/system/sys_info.h"
 #include "base/values.h"
-#include "chrome/browser/browser_process.h"
 #include "chrome/browser/net/system_network_context_manager.h"
 #include "chrome/browser/performance_manager/policies/page_discarding_helper.h"
-#include "components/performance_manager/public/graph/page_node.h"
-#include "components/performance_manager/public/performance_manager.h"
-#include "content/public/browser/browser_child_process_host_iterator.h"
-#include "content/public/browser/child_process_data.h"
-#include "chrome/browser/vorn/vorn_limiter_profile.h"
-#include "content/public/browser/network_service_instance.h"
 #include "chrome/browser/resource_coordinator/lifecycle_unit.h"
 #include "chrome/browser/resource_coordinator/tab_lifecycle_unit_source.h"
 #include "chrome/browser/ui/browser_window/public/browser_window_interface.h"
 #include "chrome/browser/ui/browser_window/public/browser_window_interface_iterator.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/vorn/vorn_limiter_profile.h"
+#include "chrome/browser/vorn/vorn_local_state.h"
+#include "components/performance_manager/public/graph/page_node.h"
+#include "components/performance_manager/public/performance_manager.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
+#include "content/public/browser/browser_child_process_host_iterator.h"
+#include "content/public/browser/child_process_data.h"
 #include "content/public/browser/child_process_task_port_provider_mac.h"
+#include "content/public/browser/network_service_instance.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/visibility.h"
@@ -50,10 +50,10 @@ std::unique_ptr<Limiter>& LimiterOwner() {
   return *owner;
 }
 
-PrefService* LocalState() {
-  CHECK(g_browser_process && g_browser_process->local_state())
-      << "the Limiter needs Local State";
-  return g_browser_process->local_state();
+PrefService* RequiredLocalState() {
+  PrefService* local_state = LocalState();
+  CHECK(local_state) << "the Limiter needs Local State";
+  return local_state;
 }
 
 // A double as int32, saturating (NaN gives 0).
@@ -70,7 +70,7 @@ int32_t SaturatedInt32(double value) {
 }  // namespace
 
 Limiter::Limiter() : owner_token_(base::UnguessableToken::Create()) {
-  registrar_.Init(LocalState());
+  registrar_.Init(RequiredLocalState());
   registrar_.Add(kLimitsNetworkEnabled,
                  base::BindRepeating(&Limiter::ApplyNetworkLimits, base::Unretained(this)));
   registrar_.Add(kLimitsNetworkKbps,
@@ -85,9 +85,11 @@ Limiter::~Limiter() = default;
 
 namespace {
 
-// The status thresholds are stated on 32-bit values, but the stored record is
-// writable through the settings API; 64-bit arithmetic gives the same answers
-// for every value that fits and no overflow for those that don't.
+// Whether the new figures moved far enough from the stored record to be worth
+// a write, so that an idle browser does not rewrite Local State every tick.
+// The stored record is writable through the settings API, so its values may
+// be anything: the differences are taken in 64 bits, where they cannot
+// overflow.
 bool StatusMovedEnough(int32_t ram,
                        int32_t cpu,
                        int32_t slept,
@@ -108,7 +110,7 @@ void Limiter::ApplyNetworkLimits() {
     content::GetNetworkService();
   SystemNetworkContextManager* manager = SystemNetworkContextManager::GetInstance();
   CHECK(manager) << "no system network context manager";
-  PrefService* local_state = LocalState();
+  PrefService* local_state = RequiredLocalState();
   manager->GetContext()->SetNetworkConditions(
       kLimiterProfileId, owner_token_,
       BuildLimiterNetworkConditions(local_state->GetBoolean(kLimitsNetworkEnabled),
@@ -116,12 +118,22 @@ void Limiter::ApplyNetworkLimits() {
 }
 
 void Limiter::OnSampleTimer() {
-  PrefService* local_state = LocalState();
   const base::TimeTicks now = base::TimeTicks::Now();
   const base::TimeDelta elapsed = now - last_sample_time_;
   const base::TimeTicks previous = last_sample_time_;
   last_sample_time_ = now;
 
+  SampleAllProcesses(elapsed);
+  int32_t cpu = 0;
+  if (now > previous)
+    cpu = SaturatedInt32((total_cpu_ * 100.0) / (elapsed * base::SysInfo::NumberOfProcessors()));
+  const int32_t ram = SaturatedInt32(static_cast<double>(total_memory_ >> 20));
+  ApplyMemoryRule(ram);
+  ApplyProcessorRule(cpu);
+  PublishStatus(ram, cpu);
+}
+
+void Limiter::SampleAllProcesses(base::TimeDelta elapsed) {
   seen_.clear();
   cpu_share_.clear();
   total_memory_ = 0;
@@ -140,37 +152,40 @@ void Limiter::OnSampleTimer() {
   // A process that went away loses its history; a reused id starts anew.
   std::erase_if(metrics_, [&](const auto& entry) { return !seen_.contains(entry.first); });
   std::erase_if(cpu_time_, [&](const auto& entry) { return !seen_.contains(entry.first); });
+}
 
-  int32_t cpu = 0;
-  if (now > previous) {
-    cpu = SaturatedInt32((total_cpu_ * 100.0) /
-                         (elapsed * base::SysInfo::NumberOfProcessors()));
+void Limiter::ApplyMemoryRule(int32_t ram) {
+  PrefService* local_state = RequiredLocalState();
+  if (!local_state->GetBoolean(kLimitsRamEnabled) || local_state->GetInteger(kLimitsRamMb) >= ram)
+    return;
+  auto* helper = performance_manager::policies::PageDiscardingHelper::GetFromGraph(
+      performance_manager::PerformanceManager::GetGraph());
+  // A zero minimum time in the background waives the platform's protection
+  // of pages that went there recently.
+  if (helper->DiscardAPage(
+          performance_manager::policies::PageDiscardingHelper::DiscardReason::PROACTIVE,
+          base::TimeDelta())) {
+    ++slept_tabs_;
   }
-  const int32_t ram = SaturatedInt32(static_cast<double>(total_memory_ >> 20));
+}
 
-  if (local_state->GetBoolean(kLimitsRamEnabled) &&
-      local_state->GetInteger(kLimitsRamMb) < ram) {
-    auto* helper = performance_manager::policies::PageDiscardingHelper::GetFromGraph(
-        performance_manager::PerformanceManager::GetGraph());
-    // A zero minimum time in the background waives the platform's protection
-    // of pages that went there recently.
-    if (helper->DiscardAPage(
-            performance_manager::policies::PageDiscardingHelper::DiscardReason::PROACTIVE,
-            base::TimeDelta())) {
-      ++slept_tabs_;
-    }
-  }
-
-  if (local_state->GetBoolean(kLimitsCpuEnabled) &&
-      cpu > local_state->GetInteger(kLimitsCpuPercent)) {
-    if (!cpu_over_)
-      cpu_over_ = true;
-    else
-      DiscardBusiestCandidate();
-  } else {
+void Limiter::ApplyProcessorRule(int32_t cpu) {
+  PrefService* local_state = RequiredLocalState();
+  if (!local_state->GetBoolean(kLimitsCpuEnabled) ||
+      cpu <= local_state->GetInteger(kLimitsCpuPercent)) {
     cpu_over_ = false;
+    return;
   }
+  // The first tick over the limit only takes note: a short burst sleeps
+  // nothing.
+  if (!cpu_over_)
+    cpu_over_ = true;
+  else
+    DiscardBusiestCandidate();
+}
 
+void Limiter::PublishStatus(int32_t ram, int32_t cpu) {
+  PrefService* local_state = RequiredLocalState();
   const base::Value::Dict& stored = local_state->GetDict(kLimitsStatus);
   const int32_t old_ram = stored.FindInt(kStatusRamMb).value_or(-1000);
   const int32_t old_cpu = stored.FindInt(kStatusCpuPercent).value_or(-1000);

@@ -64,9 +64,15 @@ class Limiter {
   friend class LimiterTestApi;
 
   void ApplyNetworkLimits();
+  // The tick: samples every process, applies the memory and processor rules
+  // and publishes the status record.
   void OnSampleTimer();
+  void SampleAllProcesses(base::TimeDelta elapsed);
   void SampleProcess(const base::Process& process, base::TimeDelta elapsed);
+  void ApplyMemoryRule(int32_t ram_mb);
+  void ApplyProcessorRule(int32_t cpu_percent);
   void DiscardBusiestCandidate();
+  void PublishStatus(int32_t ram_mb, int32_t cpu_percent);
 
   const base::UnguessableToken owner_token_;
   PrefChangeRegistrar registrar_;
@@ -82,7 +88,7 @@ class Limiter {
   int32_t slept_tabs_ = 0;
 };
 
-// Declares the seven "vorn.limits." keys of Local State, in their order.
+// Declares the seven "vorn.limits." keys of Local State.
 void RegisterLimiterPrefs(PrefRegistrySimple* registry);
 
 // Builds the browser's one Limiter and keeps it in the browser-wide owner; a

@@ -4,16 +4,15 @@
 #include <vector>
 
 #include "base/unguessable_token.h"
+#include "services/network/public/cpp/limiter_throttling_profile.h"
 #include "services/network/public/mojom/network_context.mojom.h"
 
 namespace vorn {
 
 // The throttling profile under which the Limiter's bandwidth rule reaches
-// the network service. The network service attaches every loader and
-// peer-to-peer socket without a profile of its own to the same id.
-// High half: "VornLimi" in ASCII, first letter in the top byte.
-inline constexpr base::UnguessableToken kLimiterProfileId =
-    base::UnguessableToken::CreateForTesting(0x566f726e4c696d69ULL, 0x7400000000000001ULL);
+// the network service: the one the network service gives every loader and
+// peer-to-peer socket without a profile of its own.
+inline constexpr base::UnguessableToken kLimiterProfileId = network::kLimiterThrottlingProfileId;
 
 // Bytes per second for each unit of "vorn.limits.network_kbps", and the
 // smallest number of units the cap goes down to.

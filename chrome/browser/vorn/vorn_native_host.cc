@@ -22,13 +22,6 @@
 
 namespace vorn {
 
-namespace {
-
-// Deep enough for the manifest; the writer refuses anything deeper.
-constexpr size_t kManifestMaxDepth = 200;
-
-}  // namespace
-
 void WriteNativeHostManifest(const base::FilePath& helper_path,
                              const base::FilePath& host_dir) {
   // A manifest for a missing helper would only make the extension's connect
@@ -47,7 +40,7 @@ void WriteNativeHostManifest(const base::FilePath& helper_path,
 
   std::string json;
   if (!base::JSONWriter::WriteWithOptions(manifest, base::JSONWriter::OPTIONS_PRETTY_PRINT,
-                                          &json, kManifestMaxDepth)) {
+                                          &json)) {
     return;
   }
 

@@ -6,7 +6,7 @@
 #include "base/functional/bind.h"
 #include "base/location.h"
 #include "base/task/single_thread_task_runner.h"
-#include "chrome/browser/browser_process.h"
+#include "chrome/browser/vorn/vorn_local_state.h"
 #include "components/prefs/pref_service.h"
 
 namespace vorn {
@@ -46,7 +46,7 @@ void StartNetworkCostMac() {
 }
 
 void SetNetworkCostPref(int cost) {
-  PrefService* local_state = g_browser_process ? g_browser_process->local_state() : nullptr;
+  PrefService* local_state = LocalState();
   if (!local_state)
     return;
   local_state->SetInteger(kNetworkCost, cost);

@@ -6,7 +6,7 @@
 namespace vorn {
 
 // The contents of the rail's nudge: an orange pill holding the nudge's text
-// button and its close button, in that order. The rail builds it
+// button followed by its close button. The rail builds it
 // (VornAppRail::BuildNudgeView) and owns its popup.
 class VornNudgeView : public views::View {
  public:

@@ -12,6 +12,7 @@
 #include "base/time/time.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/vorn/test/rail_windows_test_base.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "components/prefs/pref_service.h"
@@ -53,7 +54,7 @@ class VornNudgeTest : public RailWindowsTest {
   }
   void WriteNudge(const std::string& raw) { SetPref(kSidebarNudge, base::Value(raw)); }
   static views::Widget* Pill(views::Widget* window) {
-    return RailOf(window)->nudge_widget_for_testing();
+    return VornAppRailTestApi(RailOf(window)).nudge_widget();
   }
   static views::LabelButton* PillButton(views::Widget* window, size_t index) {
     views::View* contents = Pill(window)->GetContentsView();
@@ -73,7 +74,7 @@ TEST_F(VornNudgeTest, APillSlidesOutBesideItsEarnItem) {
   ASSERT_TRUE(companion_.SetNudge("offer", "Earn while you browse").ok());
   views::Widget* pill = Pill(window);
   ASSERT_TRUE(pill);
-  EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(),
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).last_nudge_json(),
             local_state()->GetString(kSidebarNudge));
 
   // A popup of the window that never takes activation.
@@ -107,7 +108,7 @@ TEST_F(VornNudgeTest, APillSlidesOutBesideItsEarnItem) {
   }
   task_environment_.FastForwardBy(kStep);
   EXPECT_EQ(pill->GetWindowBoundsInScreen(), gfx::Rect(origin, gfx::Size(full, 30)));
-  EXPECT_EQ(RailOf(window)->nudge_animation_for_testing().GetCurrentValue(), 1.0);
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).nudge_animation().GetCurrentValue(), 1.0);
 }
 
 TEST_F(VornNudgeTest, ThePillsLook) {
@@ -173,7 +174,7 @@ TEST_F(VornNudgeTest, NothingShowsUnlessEveryConditionHolds) {
     SCOPED_TRACE(c.name);
     WriteNudge(c.raw);
     EXPECT_FALSE(Pill(window));
-    EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(), "");
+    EXPECT_EQ(VornAppRailTestApi(RailOf(window)).last_nudge_json(), "");
   }
   // None of them is tried again when the earn items change.
   base::Value::List earn;
@@ -198,7 +199,7 @@ TEST_F(VornNudgeTest, AHiddenRailOrAnInactiveWindowShowsNothing) {
   ASSERT_TRUE(companion_.SetNudge("offer", "Earn again").ok());
   EXPECT_TRUE(Pill(window));
   EXPECT_FALSE(Pill(inactive));
-  EXPECT_EQ(RailOf(inactive)->last_nudge_json_for_testing(), "");
+  EXPECT_EQ(VornAppRailTestApi(RailOf(inactive)).last_nudge_json(), "");
 }
 
 TEST_F(VornNudgeTest, ANudgeBeforeItsEarnItemIsNeverShown) {
@@ -230,7 +231,7 @@ TEST_F(VornNudgeTest, TheLastEarnItemWithTheIdCarriesThePill) {
   Layout(window);
   ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
   const gfx::Rect last =
-      RailOf(window)->earn_buttons_for_testing().back().button->GetBoundsInScreen();
+      VornAppRailTestApi(RailOf(window)).earn_buttons().back().button->GetBoundsInScreen();
   EXPECT_EQ(Pill(window)->GetWindowBoundsInScreen().y(), last.y() + last.height() / 2 - 15);
 }
 
@@ -242,9 +243,9 @@ TEST_F(VornNudgeTest, ItSlidesBackAfterEightSecondsWithoutARequest) {
   // The eight seconds count from the start of the slide out.
   task_environment_.FastForwardBy(kShown - base::Milliseconds(1));
   EXPECT_EQ(pill->GetWindowBoundsInScreen().width(), full);
-  EXPECT_FALSE(RailOf(window)->nudge_animation_for_testing().IsClosing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(window)).nudge_animation().IsClosing());
   task_environment_.FastForwardBy(base::Milliseconds(1));
-  EXPECT_TRUE(RailOf(window)->nudge_animation_for_testing().IsClosing());
+  EXPECT_TRUE(VornAppRailTestApi(RailOf(window)).nudge_animation().IsClosing());
   task_environment_.FastForwardBy(kSlide / 2);
   EXPECT_LT(pill->GetWindowBoundsInScreen().width(), full);
   EXPECT_GT(pill->GetWindowBoundsInScreen().width(), 1);
@@ -273,8 +274,8 @@ TEST_F(VornNudgeTest, AcceptingReportsSlidesBackAndOpensTheNudgesApp) {
   EXPECT_EQ(OpenApp(), "offer:" + NowStamp());
   EXPECT_TRUE(ShowsCompanionPanel(window));
   EXPECT_EQ(DescribeTabs(window), "*https://start.test/");
-  EXPECT_TRUE(RailOf(window)->nudge_animation_for_testing().IsClosing());
-  EXPECT_FALSE(RailOf(window)->nudge_hide_timer_running_for_testing());
+  EXPECT_TRUE(VornAppRailTestApi(RailOf(window)).nudge_animation().IsClosing());
+  EXPECT_FALSE(VornAppRailTestApi(RailOf(window)).nudge_hide_timer_running());
   SlideBack();
   EXPECT_FALSE(Pill(window));
 }
@@ -335,6 +336,25 @@ TEST_F(VornNudgeTest, APressBeforeThePillGrewStillRemovesIt) {
   EXPECT_TRUE(Pill(window));
 }
 
+TEST_F(VornNudgeTest, APressOnAPillAlreadyGoneDoesNothing) {
+  views::Widget* window = OpenRailWindow();
+  OpenTab(window, "https://start.test/");
+  ASSERT_TRUE(companion_.SetNudge("offer", "Earn").ok());
+  views::LabelButton* accept = PillButton(window, 0);
+  views::LabelButton* dismiss = PillButton(window, 1);
+  // Dismissed before it grew, the pill is gone at once, but its deletion
+  // waits for the task queue: a press queued meanwhile still reaches it.
+  Click(dismiss);
+  ASSERT_FALSE(Pill(window));
+  const std::string dismissed = RawRequest();
+  Click(accept);
+  EXPECT_EQ(RawRequest(), dismissed);
+  EXPECT_EQ(OpenApp(), "");
+  EXPECT_FALSE(ShowsCompanionPanel(window));
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(window->child_widgets().empty());
+}
+
 TEST_F(VornNudgeTest, TheSameTextIsNotShownTwice) {
   views::Widget* window = OpenRailWindow();
   const std::string first = R"({"id":"offer","text":"Earn"})";
@@ -366,7 +386,7 @@ TEST_F(VornNudgeTest, AValueWrittenWhileAPillIsThereIsDroppedForGood) {
   ASSERT_TRUE(companion_.SetNudge("web", "Third").ok());
   SlideBack();
   EXPECT_FALSE(Pill(window));
-  EXPECT_EQ(RailOf(window)->last_nudge_json_for_testing(),
+  EXPECT_EQ(VornAppRailTestApi(RailOf(window)).last_nudge_json(),
             R"({"id":"offer","text":"First"})");
   // Deleted, a new value shows.
   ASSERT_TRUE(companion_.SetNudge("web", "Fourth").ok());

@@ -1,6 +1,5 @@
-// Copyright The Vorn Authors.
-
-#include "chrome/browser/vorn/vorn_omnibox_placeholder.h"
+// The empty omnibox's placeholder: one fixed text whenever a default search
+// engine exists, unless the platform's own texts apply.
 
 #include <memory>
 #include <optional>

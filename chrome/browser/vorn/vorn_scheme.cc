@@ -1,5 +1,3 @@
-// Copyright The Vorn Authors.
-
 #include "chrome/browser/vorn/vorn_scheme.h"
 
 #include "content/public/common/url_constants.h"

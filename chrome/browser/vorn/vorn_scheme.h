@@ -1,4 +1,3 @@
-// Copyright The Vorn Authors.
 // The "vorn" scheme: an alias of the internal "chrome" pages.
 
 #ifndef CHROME_BROWSER_VORN_VORN_SCHEME_H_

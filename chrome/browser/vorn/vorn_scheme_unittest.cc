@@ -1,5 +1,3 @@
-// Copyright The Vorn Authors.
-
 #include "chrome/browser/vorn/vorn_scheme.h"
 
 #include <memory>
@@ -123,7 +121,7 @@ TEST(VornSchemeRegistrationTest, RegistriesAreLockedAfterStartUp) {
 
 // Navigation rewrite --------------------------------------------------------
 
-// A feature part of the browser client (row 4): records what it is shown.
+// A feature part of the browser client: records the URLs it is shown.
 class RecordingPart : public ChromeContentBrowserClientParts {
  public:
   static std::vector<std::string>& seen() {

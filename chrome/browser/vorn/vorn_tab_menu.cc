@@ -5,17 +5,14 @@
 
 #include "base/check.h"
 #include "base/functional/bind.h"
-#include "base/json/json_reader.h"
-#include "base/json/json_writer.h"
 #include "base/strings/utf_string_conversions.h"
 #include "base/time/time.h"
 #include "base/values.h"
 #include "chrome/app/chrome_command_ids.h"
-#include "chrome/browser/browser_process.h"
 #include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/browser/ui/browser_window/public/browser_window_interface.h"
+#include "chrome/browser/vorn/vorn_local_state.h"
 #include "chrome/browser/vorn/vorn_workspace_prefs.h"
-#include "components/prefs/pref_service.h"
 #include "components/sessions/core/session_id.h"
 #include "components/vector_icons/vector_icons.h"
 #include "ui/base/metadata/metadata_impl_macros.h"
@@ -31,8 +28,6 @@
 namespace vorn {
 namespace {
 
-constexpr int kJsonDepth = 200;
-
 // The menu's first group, in menu order.
 struct CommandLabel {
   int command_id;
@@ -43,10 +38,6 @@ constexpr CommandLabel kTabGroupCommands[] = {
     {IDC_GROUP_UNGROUPED_TABS, u"Group open tabs"},
     {IDC_NEW_SPLIT_TAB, u"Split view"},
 };
-
-PrefService* LocalState() {
-  return g_browser_process ? g_browser_process->local_state() : nullptr;
-}
 
 }  // namespace
 
@@ -130,11 +121,7 @@ void TabMenuButton::ShowMenu() {
 
 bool TabMenuButton::ReadWorkspaces() {
   workspaces_.clear();
-  PrefService* local_state = LocalState();
-  if (!local_state)
-    return false;
-  const std::optional<base::Value::Dict> settings = base::JSONReader::ReadDict(
-      local_state->GetString(kWorkspaces), base::JSON_PARSE_RFC, kJsonDepth);
+  const std::optional<base::Value::Dict> settings = ReadJsonDictPref(kWorkspaces);
   if (!settings || !settings->FindBool("on").value_or(false))
     return false;
   const base::Value::List* list = settings->FindList("list");
@@ -206,13 +193,7 @@ void TabMenuButton::SendWorkspaceRequest(const std::string& action, const Worksp
   request.Set("action", action);
   request.Set("id", entry.id);
   request.Set("window", GetWindowSessionId());
-  // Different on every request, so that each one reaches the extension.
-  request.Set("at", base::Time::Now().InMillisecondsFSinceUnixEpoch());
-  const std::optional<std::string> json = base::WriteJson(request, kJsonDepth);
-  if (!json)
-    return;
-  if (PrefService* local_state = LocalState())
-    local_state->SetString(kWorkspaceRequest, *json);
+  WriteRequestRecord(kWorkspaceRequest, request);
 }
 
 bool TabMenuButton::IsCommandIdEnabled(int command_id) const {

@@ -30,7 +30,7 @@ void ChromeBrowserMainParts::PostBrowserStart() {
     parts->PostBrowserStart();
   Step("PostBrowserStart:extra_parts");
 
-  // Vorn: the product's browser-wide services, in this order.
+  // Vorn: the product's browser-wide services.
   vorn::StartLimiter();
   vorn::WatchCrashReportsPref();
   vorn::RegisterNativeHosts();
@@ -47,7 +47,7 @@ void ChromeBrowserMainParts::PostMainMessageLoopRun() {
   Step("PostMainMessageLoopRun:trace");
   Step("PostMainMessageLoopRun:upgrade_detector_shutdown");
 
-  // Vorn: the product's stops, in this order.
+  // Vorn: the product's browser-wide services stop.
   vorn::ResetLimiter(nullptr);
   vorn::StopWatchingCrashReportsPref();
   vorn::StopNetworkCostMac();

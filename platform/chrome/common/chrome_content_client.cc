@@ -2,7 +2,6 @@
 
 #include "chrome/common/chrome_content_client.h"
 
-#include "chrome/browser/vorn/vorn_scheme.h"
 #include "chrome/common/url_constants.h"
 #include "components/dom_distiller/core/url_constants.h"
 
@@ -23,7 +22,7 @@ void ChromeContentClient::AddAdditionalSchemes(Schemes* schemes) {
   for (const url::SchemeWithType& standard_scheme : kChromeStandardURLSchemes)
     schemes->standard_schemes.push_back(standard_scheme.scheme);
   // Vorn: "vorn" aliases the chrome pages, so it parses like them everywhere.
-  schemes->standard_schemes.push_back(vorn::kVornScheme);
+  schemes->standard_schemes.push_back("vorn");
 
   schemes->savable_schemes.push_back(chrome::kExtensionScheme);
   schemes->savable_schemes.push_back(chrome::kChromeSearchScheme);

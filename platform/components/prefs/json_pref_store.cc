@@ -114,8 +114,8 @@ PersistentPrefStore::PrefReadError JsonPrefStore::ReadPrefs() {
     case FileRead::kOk:
       break;
   }
-  std::optional<base::Value> value =
-      base::JSONReader::Read(text, base::JSON_PARSE_RFC, base::internal::kAbsoluteMaxDepth);
+  // Text nested deeper than the reader goes counts as corrupt.
+  std::optional<base::Value> value = base::JSONReader::Read(text, base::JSON_PARSE_RFC);
   if (value && value->is_dict()) {
     values_ = std::move(*value).TakeDict();
     read_error_ = PREF_READ_ERROR_NONE;

@@ -8,7 +8,6 @@
 
 #include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversions.h"
-#include "chrome/browser/vorn/vorn_scheme.h"
 #include "components/url_formatter/url_formatter.h"
 #include "url/gurl.h"
 #include "url/third_party/mozilla/url_parse.h"
@@ -326,7 +325,7 @@ GURL FixupURLInternal(const std::string& text,
 
   const bool internal_page_scheme =
       scheme == url::kAboutScheme || scheme == kChromeUIScheme ||
-      scheme == vorn::kVornScheme;  // Vorn: typed vorn input is rebuilt like chrome input.
+      scheme == "vorn";  // Vorn: typed vorn input is rebuilt like chrome input.
 
   if (internal_page_scheme || scheme == kDevToolsScheme ||
       IsStandardScheme(scheme)) {
@@ -334,7 +333,7 @@ GURL FixupURLInternal(const std::string& text,
     // about: input becomes a chrome page.
     const bool as_chrome =
         scheme == url::kAboutScheme ||
-        scheme == vorn::kVornScheme;  // Vorn: vorn input becomes a chrome URL.
+        scheme == "vorn";  // Vorn: vorn input becomes a chrome URL.
     url.append(as_chrome ? kChromeUIScheme : scheme);
     url.append(url::kStandardSchemeSeparator);
 

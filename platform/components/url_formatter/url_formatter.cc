@@ -6,7 +6,6 @@
 
 #include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversions.h"
-#include "chrome/browser/vorn/vorn_scheme.h"
 #include "url/gurl.h"
 #include "url/third_party/mozilla/url_parse.h"
 #include "url/url_constants.h"
@@ -119,7 +118,7 @@ std::u16string FormatUrlWithAdjustments(
   // Vorn: chrome pages are shown as their vorn alias; offsets map through both steps.
   if (url.SchemeIs(kChromeUIScheme)) {
     GURL::Replacements replacements;
-    replacements.SetScheme(vorn::kVornScheme, url::Component(0, 4));
+    replacements.SetScheme("vorn", url::Component(0, 4));
     const GURL vorn_url = url.ReplaceComponents(replacements);
     if (vorn_url.is_valid()) {
       Adjustments display_adjustments;

@@ -7,7 +7,7 @@ const ui::ClassProperty<InkDropHost*> kInkDrop{nullptr, "kInkDropKey"};
 const ui::ClassProperty<HighlightPathGenerator*> kHighlightPathGenerator{
     nullptr, "kHighlightPathGeneratorKey"};
 const ui::ClassProperty<LayoutAlignment*> kCrossAxisAlignment{nullptr, "kCrossAxisAlignmentKey"};
-const ui::ClassProperty<FlexBehavior*> kFlexBehavior{nullptr, "kFlexBehaviorKey"};
+const ui::ClassProperty<FlexSpecification*> kFlexBehavior{nullptr, "kFlexBehaviorKey"};
 
 }  // namespace
 
@@ -15,6 +15,6 @@ const ui::ClassProperty<InkDropHost*>* const kInkDropKey = &kInkDrop;
 const ui::ClassProperty<HighlightPathGenerator*>* const kHighlightPathGeneratorKey =
     &kHighlightPathGenerator;
 const ui::ClassProperty<LayoutAlignment*>* const kCrossAxisAlignmentKey = &kCrossAxisAlignment;
-const ui::ClassProperty<FlexBehavior*>* const kFlexBehaviorKey = &kFlexBehavior;
+const ui::ClassProperty<FlexSpecification*>* const kFlexBehaviorKey = &kFlexBehavior;
 
 }  // namespace views

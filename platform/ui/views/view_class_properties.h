@@ -6,7 +6,7 @@
 
 namespace views {
 
-class FlexBehavior;
+class FlexSpecification;
 class HighlightPathGenerator;
 class InkDropHost;
 
@@ -17,7 +17,7 @@ extern const ui::ClassProperty<HighlightPathGenerator*>* const kHighlightPathGen
 // The child's own cross-axis alignment in a FlexLayout.
 extern const ui::ClassProperty<LayoutAlignment*>* const kCrossAxisAlignmentKey;
 // How the child grows in a FlexLayout.
-extern const ui::ClassProperty<FlexBehavior*>* const kFlexBehaviorKey;
+extern const ui::ClassProperty<FlexSpecification*>* const kFlexBehaviorKey;
 
 }  // namespace views
 

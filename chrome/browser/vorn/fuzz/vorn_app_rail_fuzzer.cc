@@ -1,4 +1,3 @@
-// Copyright The Vorn Authors.
 // The app rail of a normal, active window rebuilt from whatever the companion
 // extension (or a damaged Local State) puts into "vorn.sidebar.apps",
 // "vorn.sidebar.earn" and "vorn.sidebar.account", then shown the
@@ -28,6 +27,7 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/views/frame/browser_view.h"
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "chrome/test/base/scoped_testing_local_state.h"
@@ -46,7 +46,7 @@ struct Environment {
 };
 
 base::Value::List ListOrEmpty(std::string_view json) {
-  std::optional<base::Value> value = base::JSONReader::Read(json, base::JSON_PARSE_RFC, 200);
+  std::optional<base::Value> value = base::JSONReader::Read(json, base::JSON_PARSE_RFC);
   if (!value || !value->is_list())
     return base::Value::List();
   return std::move(*value).TakeList();
@@ -83,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     local_state->SetList(vorn::kSidebarEarn, ListOrEmpty(lines[1]));
     local_state->SetString(vorn::kSidebarAccount, lines[2]);
     views::test::RunScheduledLayout(window.get());
-    CHECK(rail->add_button_for_testing());
-    for (const auto& entry : rail->app_buttons_for_testing())
+    CHECK(vorn::VornAppRailTestApi(rail).add_button());
+    for (const auto& entry : vorn::VornAppRailTestApi(rail).app_buttons())
       CHECK(!entry.id.empty() && entry.button);
-    for (const auto& entry : rail->earn_buttons_for_testing())
+    for (const auto& entry : vorn::VornAppRailTestApi(rail).earn_buttons())
       CHECK(!entry.id.empty() && entry.button);
 
     local_state->SetString(vorn::kSidebarNudge, lines[3]);

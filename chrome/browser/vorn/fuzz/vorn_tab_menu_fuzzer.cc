@@ -1,4 +1,3 @@
-// Copyright The Vorn Authors.
 // The tab menu button pressed with whatever the companion extension (or a
 // damaged Local State) put into "vorn.workspaces": the menus are built, every
 // row is asked for its label, state and check mark, and every workspace item
@@ -102,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     workspaces->ActivatedAt(i, 0);
     std::optional<base::Value::Dict> request = base::JSONReader::ReadDict(
-        local_state->GetString(vorn::kWorkspaceRequest), base::JSON_PARSE_RFC, 200);
+        local_state->GetString(vorn::kWorkspaceRequest), base::JSON_PARSE_RFC);
     CHECK(request);
     CHECK(request->FindString("action"));
     CHECK(request->FindString("id"));

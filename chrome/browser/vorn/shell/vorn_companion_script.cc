@@ -30,12 +30,12 @@ constexpr char kOnPrefsChanged[] = "settingsPrivate.onPrefsChanged";
 constexpr char kSetPref[] = "settingsPrivate.setPref";
 constexpr char kCallerUrl[] = "chrome://settings/";
 constexpr char kLineForm[] = R"({"name": KEY, "value": VALUE, "delay_ms": N})";
-constexpr size_t kMaxJsonDepth = 200;
+constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
 // Long values (icon data, app lists) are cut so each line stays readable.
 constexpr size_t kMaxValueChars = 160;
 
 std::string Short(const base::Value& value) {
-  std::optional<std::string> text = base::WriteJson(value, kMaxJsonDepth);
+  std::optional<std::string> text = base::WriteJson(value);
   if (!text)
     return "<unprintable " + std::string(base::Value::GetTypeName(value.type())) + ">";
   if (text->size() > kMaxValueChars) {
@@ -122,7 +122,7 @@ std::optional<CompanionScriptPlayer::Call> CompanionScriptPlayer::ParseLine(
     std::string_view line) {
   std::string prefix = "line " + std::to_string(line_number) + ": ";
   base::JSONReader::Result parsed =
-      base::JSONReader::ReadAndReturnValueWithError(line, base::JSON_PARSE_RFC, kMaxJsonDepth);
+      base::JSONReader::ReadAndReturnValueWithError(line, base::JSON_PARSE_RFC);
   if (!parsed.has_value()) {
     // The script's lines hold no line breaks, so the reader's line is always
     // 1 and only its column says where.

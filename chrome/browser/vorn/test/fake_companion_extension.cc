@@ -19,7 +19,6 @@ namespace vorn {
 namespace {
 
 constexpr char kOnPrefsChanged[] = "settingsPrivate.onPrefsChanged";
-constexpr size_t kMaxJsonDepth = 200;
 
 }  // namespace
 
@@ -74,7 +73,7 @@ FakeCompanionExtension::Answer FakeCompanionExtension::SetPref(const std::string
 
 FakeCompanionExtension::Answer FakeCompanionExtension::SetJsonString(const std::string& name,
                                                                      const base::Value& value) {
-  std::optional<std::string> text = base::WriteJson(value, kMaxJsonDepth);
+  std::optional<std::string> text = base::WriteJson(value);
   return SetPref(name, base::Value(text.value_or(std::string())));
 }
 
@@ -141,7 +140,7 @@ std::optional<base::Value::Dict> FakeCompanionExtension::ReadJsonObject(const st
   const std::string* text = answer.result.GetDict().FindString("value");
   if (!text)
     return std::nullopt;
-  return base::JSONReader::ReadDict(*text, base::JSON_PARSE_RFC, kMaxJsonDepth);
+  return base::JSONReader::ReadDict(*text, base::JSON_PARSE_RFC);
 }
 
 std::optional<base::Value::Dict> FakeCompanionExtension::ReadSidebarRequest() {
@@ -215,7 +214,7 @@ void FakeCompanionExtension::OnEvent(const extensions::Event& event) {
     if (carry_out_requests_ && key && *key == kSidebarRequest) {
       const std::string* text = object.FindString("value");
       std::optional<base::Value::Dict> request =
-          text ? base::JSONReader::ReadDict(*text, base::JSON_PARSE_RFC, kMaxJsonDepth)
+          text ? base::JSONReader::ReadDict(*text, base::JSON_PARSE_RFC)
                : std::nullopt;
       if (request)
         CarryOut(*request);

@@ -15,6 +15,7 @@
 #include "chrome/browser/ui/views/side_panel/side_panel.h"
 #include "chrome/browser/ui/views/side_panel/side_panel_entry.h"
 #include "chrome/browser/ui/views/side_panel/side_panel_registry.h"
+#include "chrome/browser/vorn/test/vorn_app_rail_test_api.h"
 #include "chrome/browser/vorn/vorn_app_rail.h"
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "chrome/browser/vorn/vorn_constants.h"
@@ -146,7 +147,7 @@ void RailWindowsTest::Activate(views::Widget* window) {
 views::Button* RailWindowsTest::AppButton(views::Widget* window,
                                           const std::string& id,
                                           size_t nth) {
-  for (const VornAppRail::RailButtonEntry& entry : RailOf(window)->app_buttons_for_testing()) {
+  for (const VornAppRail::RailButtonEntry& entry : VornAppRailTestApi(RailOf(window)).app_buttons()) {
     if (entry.id == id && nth-- == 0)
       return entry.button;
   }
@@ -155,7 +156,7 @@ views::Button* RailWindowsTest::AppButton(views::Widget* window,
 
 // static
 views::Button* RailWindowsTest::EarnButton(views::Widget* window, const std::string& id) {
-  for (const VornAppRail::RailButtonEntry& entry : RailOf(window)->earn_buttons_for_testing()) {
+  for (const VornAppRail::RailButtonEntry& entry : VornAppRailTestApi(RailOf(window)).earn_buttons()) {
     if (entry.id == id)
       return entry.button;
   }

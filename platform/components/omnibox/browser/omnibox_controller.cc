@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "chrome/browser/vorn/vorn_omnibox_placeholder.h"
 #include "components/omnibox/browser/aim_eligibility_service.h"
 #include "components/omnibox/browser/omnibox_client.h"
 #include "components/search_engines/template_url_service.h"
@@ -51,6 +50,6 @@ void OmniboxController::GetPlaceholderText(
 
   if (template_url_service && template_url_service->GetDefaultSearchProvider()) {
     // Vorn: one fixed text, whatever the default search engine.
-    *placeholder_text = vorn::kOmniboxPlaceholderText;
+    *placeholder_text = u"Vorn the web or type a URL";
   }
 }

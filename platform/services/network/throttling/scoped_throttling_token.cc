@@ -1,6 +1,6 @@
 #include "services/network/throttling/scoped_throttling_token.h"
 
-#include "base/no_destructor.h"
+#include "services/network/public/cpp/limiter_throttling_profile.h"
 #include "services/network/throttling/throttling_controller.h"
 
 namespace network {
@@ -10,11 +10,9 @@ std::unique_ptr<ScopedThrottlingToken> ScopedThrottlingToken::MaybeCreate(
     uint32_t net_log_source_id,
     const std::optional<base::UnguessableToken>& throttling_profile_id) {
   if (!throttling_profile_id) {
-    // Vorn: no profile of its own: the browser's bandwidth cap ("VornLimi...") applies.
-    static const base::NoDestructor<base::UnguessableToken> kLimiterProfileId(
-        *base::UnguessableToken::Deserialize(0x566f726e4c696d69ULL, 0x7400000000000001ULL));
+    // Vorn: no profile of its own: the browser's bandwidth cap applies.
     return std::unique_ptr<ScopedThrottlingToken>(
-        new ScopedThrottlingToken(net_log_source_id, *kLimiterProfileId));
+        new ScopedThrottlingToken(net_log_source_id, kLimiterThrottlingProfileId));
   }
   return std::unique_ptr<ScopedThrottlingToken>(
       new ScopedThrottlingToken(net_log_source_id, *throttling_profile_id));

@@ -8,8 +8,8 @@
 
 namespace views {
 
-FlexBehavior FlexBehavior::WithWeight(int weight) const {
-  FlexBehavior spec = *this;
+FlexSpecification FlexSpecification::WithWeight(int weight) const {
+  FlexSpecification spec = *this;
   spec.weight_ = std::max(0, weight);
   return spec;
 }
@@ -75,7 +75,7 @@ ProposedLayout FlexLayout::CalculateProposedLayout(const SizeBounds& size_bounds
     if (!IsChildIncludedInLayout(child))
       continue;
     const gfx::Size preferred = child->GetPreferredSize();
-    const FlexBehavior* flex = child->GetProperty(kFlexBehaviorKey);
+    const FlexSpecification* flex = child->GetProperty(kFlexBehaviorKey);
     const int weight = flex ? flex->weight() : 0;
     if (!items.empty())
       total_main += between_child_spacing_;

@@ -9,10 +9,10 @@ namespace views {
 
 // How a child of a FlexLayout takes free main-axis space: a share in
 // proportion to its weight. Set it with the kFlexBehaviorKey property.
-class FlexBehavior {
+class FlexSpecification {
  public:
-  FlexBehavior() = default;
-  FlexBehavior WithWeight(int weight) const;
+  FlexSpecification() = default;
+  FlexSpecification WithWeight(int weight) const;
   int weight() const { return weight_; }
 
  private:
@@ -20,7 +20,7 @@ class FlexBehavior {
 };
 
 // Lays the visible children out along one axis in child order at their
-// preferred sizes; free space goes to children with a flex behaviour.
+// preferred sizes; free space goes to children with a flex specification.
 // A child's kCrossAxisAlignmentKey property overrides the layout's
 // cross-axis alignment for it.
 class FlexLayout : public LayoutManagerBase {

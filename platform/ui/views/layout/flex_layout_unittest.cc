@@ -24,7 +24,7 @@ TEST(FlexLayoutTest, ChildrenInOrderWithTheirOwnCrossAlignmentAndFlex) {
   View* button = host.AddChildView(Sized(28, 28));
   button->SetProperty(kCrossAxisAlignmentKey, LayoutAlignment::kCenter);
   View* strip = host.AddChildView(Sized(100, 10));
-  strip->SetProperty(kFlexBehaviorKey, FlexBehavior());
+  strip->SetProperty(kFlexBehaviorKey, FlexSpecification());
   View* end = host.AddChildView(Sized(20, 10));
   EXPECT_EQ(gfx::Size(148, 28), host.GetPreferredSize());
 

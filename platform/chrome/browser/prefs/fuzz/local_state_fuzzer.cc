@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CHECK(base::WriteFile(path, bytes));
 
   // What the store should keep: the file's object, or nothing.
-  std::optional<base::Value> original = base::JSONReader::Read(bytes, base::JSON_PARSE_RFC, 200);
+  std::optional<base::Value> original = base::JSONReader::Read(bytes, base::JSON_PARSE_RFC);
   const bool readable = original && original->is_dict();
 
   int written;
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expected.SetByDottedPath(kWrittenKey, written);
     std::string text;
     CHECK(base::ReadFileToString(path, &text));
-    std::optional<base::Value> stored = base::JSONReader::Read(text, base::JSON_PARSE_RFC, 200);
+    std::optional<base::Value> stored = base::JSONReader::Read(text, base::JSON_PARSE_RFC);
     CHECK(stored && stored->is_dict());
     CHECK(stored->GetDict() == expected);
   } else {
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CHECK(base::ReadFileToString(path, &text));
     base::Value::Dict expected;
     expected.SetByDottedPath(kWrittenKey, written);
-    std::optional<base::Value> stored = base::JSONReader::Read(text, base::JSON_PARSE_RFC, 200);
+    std::optional<base::Value> stored = base::JSONReader::Read(text, base::JSON_PARSE_RFC);
     CHECK(stored && stored->is_dict());
     CHECK(stored->GetDict() == expected);
   }

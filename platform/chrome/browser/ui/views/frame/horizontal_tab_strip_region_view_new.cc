@@ -47,7 +47,7 @@ HorizontalTabStripRegionViewNew::HorizontalTabStripRegionViewNew(BrowserView* br
 
   reserved_grab_handle_space_ = AddChildView(std::make_unique<views::View>());
   reserved_grab_handle_space_->SetProperty(views::kFlexBehaviorKey,
-                                           views::FlexBehavior().WithWeight(1));
+                                           views::FlexSpecification().WithWeight(1));
 }
 
 HorizontalTabStripRegionViewNew::~HorizontalTabStripRegionViewNew() {

@@ -40,7 +40,7 @@ HorizontalTabStripRegionViewOld::HorizontalTabStripRegionViewOld(BrowserView* br
   tab_strip_container_ = AddChildView(std::make_unique<views::View>());
   tab_strip_container_->SetLayoutManager(std::make_unique<views::FillLayout>());
   tab_strip_container_->SetProperty(views::kFlexBehaviorKey,
-                                    views::FlexBehavior().WithWeight(1));
+                                    views::FlexSpecification().WithWeight(1));
   tab_strip_ = tab_strip_container_->AddChildView(
       std::make_unique<TabStrip>(browser ? browser->tab_strip_model() : nullptr));
 
