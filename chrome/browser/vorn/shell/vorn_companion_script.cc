@@ -30,7 +30,6 @@ constexpr char kOnPrefsChanged[] = "settingsPrivate.onPrefsChanged";
 constexpr char kSetPref[] = "settingsPrivate.setPref";
 constexpr char kCallerUrl[] = "chrome://settings/";
 constexpr char kLineForm[] = R"({"name": KEY, "value": VALUE, "delay_ms": N})";
-constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
 // Long values (icon data, app lists) are cut so each line stays readable.
 constexpr size_t kMaxValueChars = 160;
 
