@@ -108,6 +108,13 @@ class LimiterTest : public testing::Test {
     fake_metrics_.AddCumulativeCPUUsage(pid, kLimiterSampleInterval * busy);
   }
 
+  // Between the cases of a table: no Limiter, no windows, no renderers.
+  void EndCase() {
+    ResetLimiter(nullptr);
+    windows_.clear();
+    hosts_.clear();
+  }
+
   // Starts a Limiter and gives every fake process its first sample.
   void StartAndTakeFirstSamples() {
     StartLimiter();
@@ -186,9 +193,7 @@ TEST_F(LimiterTest, MemoryRuleDiscardsAtEveryTickOverTheLimit) {
     EXPECT_EQ(c.slept_after_two_ticks,
               std::count_if(background.begin(), background.end(),
                             [](content::WebContents* tab) { return tab->WasDiscarded(); }));
-    ResetLimiter(nullptr);
-    windows_.clear();
-    hosts_.clear();
+    EndCase();
   }
 }
 
@@ -256,9 +261,7 @@ TEST_F(LimiterTest, ProcessorRuleCountsOnlyUseAboveTheLimit) {
       Tick();
     }
     EXPECT_EQ(c.discarded, busy->WasDiscarded());
-    ResetLimiter(nullptr);
-    windows_.clear();
-    hosts_.clear();
+    EndCase();
   }
 }
 
@@ -315,9 +318,7 @@ TEST_F(LimiterTest, TheBusiestTabNeedsOnePercentOfTheWholeMachine) {
     }
     EXPECT_GT(*Status().FindInt("cpu_percent"), 10);
     EXPECT_EQ(c.discarded, tab->WasDiscarded());
-    ResetLimiter(nullptr);
-    windows_.clear();
-    hosts_.clear();
+    EndCase();
   }
 }
 
