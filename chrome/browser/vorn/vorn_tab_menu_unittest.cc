@@ -42,6 +42,9 @@ TEST_F(TabMenuButtonTest, ShowsTheGridIconAndTellsWhatItIs) {
   // a name for assistive technology.
   EXPECT_EQ(&button->GetIcon(), &vector_icons::kGridViewIcon);
   EXPECT_EQ(button->GetText(), u"");
+  // Rounded all round, not joined to a neighbour by a flat edge.
+  EXPECT_EQ(button->fixed_flat_edge(), TabStripControlButton::Edge::kNone);
+  EXPECT_EQ(button->animated_flat_edge(), TabStripControlButton::Edge::kNone);
   EXPECT_EQ(button->GetTooltipText(), u"Tabs: groups, split view, search");
   EXPECT_EQ(button->GetViewAccessibility().GetCachedName(), u"Vorn tab menu");
   // Nothing is read or built before the first press.
