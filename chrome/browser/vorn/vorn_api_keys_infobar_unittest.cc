@@ -1,7 +1,9 @@
 #include "chrome/browser/vorn/vorn_api_keys_infobar.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,23 +93,92 @@ class ApiKeysInfobarTest : public testing::Test {
   std::vector<std::unique_ptr<Browser>> windows_;
 };
 
-TEST_F(ApiKeysInfobarTest, NoSwitchNoBarOtherBarsUnchanged) {
-  process_command_line()->AppendSwitch("no-sandbox");
-  Browser* browser = AddWindow(&profile_);
-  Start(browser);
-  EXPECT_EQ(0u, ApiKeyBars(browser));
-  EXPECT_EQ(0u, infobars::CentralizedInfoBarManager::GetInstance()->CountInfoBars(
-                    InfoBarDelegate::MISSING_API_KEYS_INFOBAR_DELEGATE));
-  EXPECT_EQ(1u, ActiveTabBars(browser, InfoBarDelegate::BAD_FLAGS_INFOBAR_DELEGATE));
+// When the start-up block shows the bar, and where it goes.
+TEST_F(ApiKeysInfobarTest, TheSwitchShowsTheBarUnlessAKeyOrTheSituationSaysNo) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> process_switches;
+    bool test_type_on_startup_command_line = false;
+    bool key_configured = false;
+    bool centralized_manager_handles_it = false;
+    // Missing-keys bars in the window's tabs, all in its active tab.
+    size_t tab_bars;
+    size_t centralized_bars = 0;
+    // A platform bar that must show as before in the active tab.
+    std::optional<InfoBarDelegate::InfoBarIdentifier> other_bar = std::nullopt;
+  };
+  const Case cases[] = {
+      {.name = "no switch, another start-up bar",
+       .process_switches = {{"no-sandbox", ""}},
+       .tab_bars = 0,
+       .other_bar = InfoBarDelegate::BAD_FLAGS_INFOBAR_DELEGATE},
+      {.name = "switch", .process_switches = {{kShowApiKeysInfobarSwitch, ""}}, .tab_bars = 1},
+      {.name = "switch beside another start-up bar",
+       .process_switches = {{kShowApiKeysInfobarSwitch, ""}, {"no-sandbox", ""}},
+       .tab_bars = 1,
+       .other_bar = InfoBarDelegate::BAD_FLAGS_INFOBAR_DELEGATE},
+      {.name = "switch value ignored",
+       .process_switches = {{kShowApiKeysInfobarSwitch, "0"}},
+       .tab_bars = 1},
+      {.name = "a key is configured",
+       .process_switches = {{kShowApiKeysInfobarSwitch, ""}},
+       .key_configured = true,
+       .tab_bars = 0},
+      {.name = "the centralized manager takes it",
+       .process_switches = {{kShowApiKeysInfobarSwitch, ""}},
+       .centralized_manager_handles_it = true,
+       .tab_bars = 0,
+       .centralized_bars = 1},
+      {.name = "test-type on the start-up command line",
+       .process_switches = {{kShowApiKeysInfobarSwitch, ""}},
+       .test_type_on_startup_command_line = true,
+       .tab_bars = 0},
+      // Automation shows its own bar instead.
+      {.name = "enable-automation",
+       .process_switches = {{kShowApiKeysInfobarSwitch, ""}, {"enable-automation", ""}},
+       .tab_bars = 0,
+       .other_bar = InfoBarDelegate::AUTOMATION_INFOBAR_DELEGATE},
+      {.name = "kiosk",
+       .process_switches = {{kShowApiKeysInfobarSwitch, ""}, {"kiosk", ""}},
+       .tab_bars = 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetStartupInfoBarsShownForTesting();
+    infobars::CentralizedInfoBarManager* central =
+        infobars::CentralizedInfoBarManager::GetInstance();
+    central->Reset();
+    central->SetHandlesInfoBar(InfoBarDelegate::MISSING_API_KEYS_INFOBAR_DELEGATE,
+                               c.centralized_manager_handles_it);
+    google_apis::SetAPIKeyForTesting(c.key_configured ? "AIza-real-key" : "");
+    ASSERT_EQ(c.key_configured, google_apis::HasAPIKeyConfigured());
+    base::test::ScopedCommandLine scoped;
+    base::CommandLine* process = scoped.GetProcessCommandLine();
+    for (const auto& [name, value] : c.process_switches)
+      process->AppendSwitchASCII(name, value);
+    base::CommandLine startup = *process;
+    if (c.test_type_on_startup_command_line)
+      startup.AppendSwitch("test-type");
+
+    Browser* browser = AddWindow(&profile_);
+    Start(browser, &profile_, startup);
+
+    EXPECT_EQ(c.tab_bars, ApiKeyBars(browser));
+    EXPECT_EQ(c.tab_bars,
+              ActiveTabBars(browser, InfoBarDelegate::MISSING_API_KEYS_INFOBAR_DELEGATE));
+    EXPECT_EQ(c.centralized_bars,
+              central->CountInfoBars(InfoBarDelegate::MISSING_API_KEYS_INFOBAR_DELEGATE));
+    if (c.other_bar) {
+      EXPECT_EQ(1u, ActiveTabBars(browser, *c.other_bar));
+    }
+  }
 }
 
-TEST_F(ApiKeysInfobarTest, SwitchShowsTheBarOnceInTheActiveTab) {
+TEST_F(ApiKeysInfobarTest, TheBarShowsOncePerProcess) {
   process_command_line()->AppendSwitch(kShowApiKeysInfobarSwitch);
   Browser* browser = AddWindow(&profile_);
   Start(browser);
-  EXPECT_EQ(1u, ActiveTabBars(browser,
-                              InfoBarDelegate::MISSING_API_KEYS_INFOBAR_DELEGATE));
-  EXPECT_EQ(1u, ApiKeyBars(browser));
+  ASSERT_EQ(1u, ApiKeyBars(browser));
   // A second window, or a second profile, in the same process: none.
   Browser* second = AddWindow(&profile_);
   Start(second);
@@ -117,69 +188,6 @@ TEST_F(ApiKeysInfobarTest, SwitchShowsTheBarOnceInTheActiveTab) {
   EXPECT_EQ(0u, ApiKeyBars(second));
   EXPECT_EQ(0u, ApiKeyBars(third));
   EXPECT_EQ(1u, ApiKeyBars(browser));
-}
-
-TEST_F(ApiKeysInfobarTest, SwitchValueIsIgnored) {
-  process_command_line()->AppendSwitchASCII(kShowApiKeysInfobarSwitch, "0");
-  Browser* browser = AddWindow(&profile_);
-  Start(browser);
-  EXPECT_EQ(1u, ApiKeyBars(browser));
-}
-
-TEST_F(ApiKeysInfobarTest, ConfiguredKeyNoBar) {
-  google_apis::SetAPIKeyForTesting("AIza-real-key");
-  ASSERT_TRUE(google_apis::HasAPIKeyConfigured());
-  process_command_line()->AppendSwitch(kShowApiKeysInfobarSwitch);
-  Browser* browser = AddWindow(&profile_);
-  Start(browser);
-  EXPECT_EQ(0u, ApiKeyBars(browser));
-}
-
-TEST_F(ApiKeysInfobarTest, CentralizedManagerTakesTheBarWhenItHandlesIt) {
-  infobars::CentralizedInfoBarManager* central =
-      infobars::CentralizedInfoBarManager::GetInstance();
-  central->SetHandlesInfoBar(InfoBarDelegate::MISSING_API_KEYS_INFOBAR_DELEGATE,
-                             true);
-  process_command_line()->AppendSwitch(kShowApiKeysInfobarSwitch);
-  Browser* browser = AddWindow(&profile_);
-  Start(browser);
-  EXPECT_EQ(1u, central->CountInfoBars(
-                    InfoBarDelegate::MISSING_API_KEYS_INFOBAR_DELEGATE));
-  EXPECT_EQ(0u, ApiKeyBars(browser));
-}
-
-TEST_F(ApiKeysInfobarTest, BlockDoesNotRunUnderTestAutomationOrKiosk) {
-  struct {
-    const char* name;
-    bool startup_test_type;
-    const char* process_switch;
-  } kCases[] = {
-      {"test-type on the start-up command line", true, nullptr},
-      {"enable-automation", false, "enable-automation"},
-      {"kiosk", false, "kiosk"},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    ResetStartupInfoBarsShownForTesting();
-    base::test::ScopedCommandLine scoped;
-    base::CommandLine* process = scoped.GetProcessCommandLine();
-    process->AppendSwitch(kShowApiKeysInfobarSwitch);
-    if (c.process_switch)
-      process->AppendSwitch(c.process_switch);
-    base::CommandLine startup = *process;
-    if (c.startup_test_type)
-      startup.AppendSwitch("test-type");
-    Browser* browser = AddWindow(&profile_);
-    Start(browser, &profile_, startup);
-    EXPECT_EQ(0u, ApiKeyBars(browser));
-  }
-  // Automation shows its own bar instead.
-  ResetStartupInfoBarsShownForTesting();
-  base::test::ScopedCommandLine scoped;
-  scoped.GetProcessCommandLine()->AppendSwitch("enable-automation");
-  Browser* browser = AddWindow(&profile_);
-  Start(browser, &profile_, *scoped.GetProcessCommandLine());
-  EXPECT_EQ(1u, ActiveTabBars(browser, InfoBarDelegate::AUTOMATION_INFOBAR_DELEGATE));
 }
 
 TEST_F(ApiKeysInfobarTest, OnlyTheRunningProcessCommandLineCounts) {

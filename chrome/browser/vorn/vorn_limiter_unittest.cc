@@ -1,9 +1,11 @@
 #include "chrome/browser/vorn/vorn_limiter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
-#include <thread>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,8 +37,6 @@ class LimiterTestApi {
  public:
   explicit LimiterTestApi(Limiter* limiter) : limiter_(limiter) {}
   const std::map<int32_t, double>& shares() const { return limiter_->cpu_share_; }
-  size_t metrics_count() const { return limiter_->metrics_.size(); }
-  int32_t slept_tabs() const { return limiter_->slept_tabs_; }
 
  private:
   Limiter* limiter_;
@@ -49,7 +49,7 @@ constexpr uint64_t kMiB = 1024 * 1024;
 class LimiterTest : public testing::Test {
  protected:
   void SetUp() override {
-    base::SysInfo::SetNumberOfProcessorsForTesting(1);
+    SetProcessors(1);
     resource_coordinator::TabLifecycleUnitSource::GetInstance();
   }
   void TearDown() override {
@@ -57,6 +57,11 @@ class LimiterTest : public testing::Test {
     windows_.clear();
     hosts_.clear();
     base::SysInfo::SetNumberOfProcessorsForTesting(0);
+  }
+
+  void SetProcessors(int count) {
+    processors_ = count;
+    base::SysInfo::SetNumberOfProcessorsForTesting(count);
   }
 
   PrefService* local_state() { return local_state_.Get(); }
@@ -92,9 +97,28 @@ class LimiterTest : public testing::Test {
 
   void Tick() { env_.FastForwardBy(kLimiterSampleInterval); }
 
-  // Gives |pid| |share| percent of the (single) processor over the next tick.
+  // Gives |pid| |share| percent of the whole machine over the next tick.
   void UseProcessor(base::ProcessId pid, double share) {
-    fake_metrics_.AddCumulativeCPUUsage(pid, kLimiterSampleInterval * (share / 100.0));
+    fake_metrics_.AddCumulativeCPUUsage(pid,
+                                        kLimiterSampleInterval * (share / 100.0) * processors_);
+  }
+
+  // Keeps |busy| processors' worth of |pid| running over the next tick.
+  void KeepProcessorsBusy(base::ProcessId pid, double busy) {
+    fake_metrics_.AddCumulativeCPUUsage(pid, kLimiterSampleInterval * busy);
+  }
+
+  // Between the cases of a table: no Limiter, no windows, no renderers.
+  void EndCase() {
+    ResetLimiter(nullptr);
+    windows_.clear();
+    hosts_.clear();
+  }
+
+  // Starts a Limiter and gives every fake process its first sample.
+  void StartAndTakeFirstSamples() {
+    StartLimiter();
+    Tick();
   }
 
   const base::Value::Dict& Status() { return local_state()->GetDict(kLimitsStatus); }
@@ -106,6 +130,7 @@ class LimiterTest : public testing::Test {
   TestingProfile profile_;
   std::vector<std::unique_ptr<content::RenderProcessHost>> hosts_;
   std::vector<std::unique_ptr<Browser>> windows_;
+  int processors_ = 1;
 };
 
 TEST_F(LimiterTest, WithDefaultsItOnlyPublishesTheStatus) {
@@ -133,24 +158,43 @@ TEST_F(LimiterTest, WithDefaultsItOnlyPublishesTheStatus) {
   EXPECT_EQ(99, Status().FindInt("cpu_percent"));
 }
 
-TEST_F(LimiterTest, MemoryOverTheLimitDiscardsAtEveryTickAndAtTheLimitNot) {
-  Browser* browser = AddWindow();
-  AddTab(browser, 101, /*foreground=*/true);
-  for (base::ProcessId pid : {102, 103, 104})
-    AddTab(browser, pid);
-  fake_metrics_.SetFootprint(101, 100 * kMiB);
-  local_state()->SetBoolean(kLimitsRamEnabled, true);
-  local_state()->SetInteger(kLimitsRamMb, 100);
+TEST_F(LimiterTest, MemoryRuleDiscardsAtEveryTickOverTheLimit) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    uint64_t footprint_mb;
+    bool background_tabs;
+    int slept_after_two_ticks;
+  };
+  const Case cases[] = {
+      {"one MiB over", true, 101, true, 2},
+      {"exactly at the limit", true, 100, true, 0},
+      {"rule off while over", false, 101, true, 0},
+      // The platform finds nothing to discard: nothing is counted.
+      {"only the visible tab", true, 101, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Browser* browser = AddWindow();
+    AddTab(browser, 101, /*foreground=*/true);
+    std::vector<content::WebContents*> background;
+    if (c.background_tabs) {
+      for (base::ProcessId pid : {102, 103, 104})
+        background.push_back(AddTab(browser, pid));
+    }
+    fake_metrics_.SetFootprint(101, c.footprint_mb * kMiB);
+    local_state()->SetBoolean(kLimitsRamEnabled, c.enabled);
+    local_state()->SetInteger(kLimitsRamMb, 100);
 
-  StartLimiter();
-  Tick();
-  EXPECT_EQ(0, Status().FindInt("slept_tabs")) << "exactly at the limit";
-
-  fake_metrics_.SetFootprint(101, 101 * kMiB);
-  Tick();
-  EXPECT_EQ(1, Status().FindInt("slept_tabs"));
-  Tick();
-  EXPECT_EQ(2, Status().FindInt("slept_tabs"));
+    StartLimiter();
+    Tick();
+    Tick();
+    EXPECT_EQ(c.slept_after_two_ticks, Status().FindInt("slept_tabs"));
+    EXPECT_EQ(c.slept_after_two_ticks,
+              std::count_if(background.begin(), background.end(),
+                            [](content::WebContents* tab) { return tab->WasDiscarded(); }));
+    EndCase();
+  }
 }
 
 TEST_F(LimiterTest, ProcessorRuleDiscardsFromTheSecondTickInARowOver) {
@@ -191,24 +235,120 @@ TEST_F(LimiterTest, ProcessorRuleDiscardsFromTheSecondTickInARowOver) {
   EXPECT_EQ(3, Status().FindInt("slept_tabs"));
 }
 
-TEST_F(LimiterTest, ABusiestTabBelowOnePercentIsLeftAlone) {
+TEST_F(LimiterTest, ProcessorRuleCountsOnlyUseAboveTheLimit) {
+  struct Case {
+    std::optional<int> limit;  // none: the registered default
+    double use;
+    bool discarded;
+  };
+  const Case cases[] = {
+      {std::nullopt, 50, false}, {std::nullopt, 51, true}, {20, 20, false}, {20, 21, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "limit " << c.limit.value_or(-1) << ", use " << c.use);
+    Browser* browser = AddWindow();
+    AddTab(browser, 101, /*foreground=*/true);
+    content::WebContents* busy = AddTab(browser, 102);
+    fake_metrics_.SetCumulativeCPUUsage(102, base::TimeDelta());
+    local_state()->SetBoolean(kLimitsCpuEnabled, true);
+    if (c.limit)
+      local_state()->SetInteger(kLimitsCpuPercent, *c.limit);
+    else
+      local_state()->ClearPref(kLimitsCpuPercent);
+
+    StartAndTakeFirstSamples();
+    for (int i = 0; i < 2; ++i) {
+      UseProcessor(102, c.use);
+      Tick();
+    }
+    EXPECT_EQ(c.discarded, busy->WasDiscarded());
+    EndCase();
+  }
+}
+
+// The total and each tab's share are both percent of all processors together.
+TEST_F(LimiterTest, ProcessorPercentIsOfTheWholeMachine) {
+  struct Case {
+    int processors;
+    double busy;  // processors' worth kept busy by the browser process
+    int cpu_percent;
+  };
+  const Case cases[] = {{1, 0.6, 60}, {2, 1.2, 60}, {4, 2.4, 60}, {4, 0.4, 10}, {8, 6, 75}};
+  const base::ProcessId self = base::GetCurrentProcId();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.busy << " of " << c.processors << " processors");
+    SetProcessors(c.processors);
+    fake_metrics_.SetCumulativeCPUUsage(self, base::TimeDelta());
+    StartAndTakeFirstSamples();
+    KeepProcessorsBusy(self, c.busy);
+    Tick();
+    EXPECT_EQ(c.cpu_percent, Status().FindInt("cpu_percent"));
+    ResetLimiter(nullptr);
+    local_state()->ClearPref(kLimitsStatus);
+  }
+}
+
+TEST_F(LimiterTest, TheBusiestTabNeedsOnePercentOfTheWholeMachine) {
+  struct Case {
+    int processors;
+    double tab_busy;  // processors' worth kept busy by the tab's renderer
+    bool discarded;
+  };
+  const Case cases[] = {
+      {1, 0.009, false}, {1, 0.010, true},  // 0.9 and 1 percent
+      {4, 0.036, false}, {4, 0.040, true},  // the same shares of four processors
+  };
+  const base::ProcessId self = base::GetCurrentProcId();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tab_busy << " of " << c.processors << " processors");
+    SetProcessors(c.processors);
+    Browser* browser = AddWindow();
+    AddTab(browser, 101, /*foreground=*/true);
+    content::WebContents* tab = AddTab(browser, 102);
+    fake_metrics_.SetCumulativeCPUUsage(self, base::TimeDelta());
+    fake_metrics_.SetCumulativeCPUUsage(102, base::TimeDelta());
+    local_state()->SetBoolean(kLimitsCpuEnabled, true);
+    local_state()->SetInteger(kLimitsCpuPercent, 10);
+
+    StartAndTakeFirstSamples();
+    for (int i = 0; i < 2; ++i) {
+      // The browser itself keeps the machine over the limit.
+      UseProcessor(self, 80);
+      KeepProcessorsBusy(102, c.tab_busy);
+      Tick();
+    }
+    EXPECT_GT(*Status().FindInt("cpu_percent"), 10);
+    EXPECT_EQ(c.discarded, tab->WasDiscarded());
+    EndCase();
+  }
+}
+
+// A page discarded behind its tab's back: the tab still looks like a
+// candidate, but its lifecycle unit refuses to discard it again.
+TEST_F(LimiterTest, ADiscardThePlatformRefusesIsNotCounted) {
   Browser* browser = AddWindow();
-  content::WebContents* tab = AddTab(browser, 102);
-  base::ProcessId self = base::GetCurrentProcId();
-  fake_metrics_.SetCumulativeCPUUsage(self, base::TimeDelta());
+  AddTab(browser, 101, /*foreground=*/true);
+  content::WebContents* refusing = AddTab(browser, 102);
+  content::WebContents* sibling = AddTab(browser, 102);  // keeps renderer 102 alive
+  refusing->Discard();
+  ASSERT_NE(resource_coordinator::LifecycleUnitState::DISCARDED,
+            resource_coordinator::TabLifecycleUnitSource::GetLifecycleUnit(refusing)->GetState());
   fake_metrics_.SetCumulativeCPUUsage(102, base::TimeDelta());
   local_state()->SetBoolean(kLimitsCpuEnabled, true);
   local_state()->SetInteger(kLimitsCpuPercent, 10);
 
-  StartLimiter();
+  StartAndTakeFirstSamples();
+  UseProcessor(102, 60);
   Tick();
-  for (int i = 0; i < 3; ++i) {
-    UseProcessor(self, 80);
-    UseProcessor(102, 0.9);
-    Tick();
-  }
-  EXPECT_GT(*Status().FindInt("cpu_percent"), 10);
-  EXPECT_FALSE(tab->WasDiscarded());
+  UseProcessor(102, 60);
+  Tick();
+  EXPECT_EQ(0, Status().FindInt("slept_tabs"));
+  EXPECT_FALSE(sibling->WasDiscarded()) << "one try per tick";
+
+  // The unit now knows; the next tick over takes the sibling, and counts it.
+  UseProcessor(102, 60);
+  Tick();
+  EXPECT_TRUE(sibling->WasDiscarded());
+  EXPECT_EQ(1, Status().FindInt("slept_tabs"));
 }
 
 TEST_F(LimiterTest, ProtectedTabsAreNeverChosen) {
@@ -348,20 +488,51 @@ TEST_F(LimiterTest, HugeProcessorTimesSaturateThePercent) {
   EXPECT_EQ(std::numeric_limits<int32_t>::max(), Status().FindInt("cpu_percent"));
 }
 
-TEST_F(LimiterTest, VanishedProcessesLoseTheirHistory) {
+TEST_F(LimiterTest, VanishedProcessesLoseTheirHistoryAndAReusedIdStartsAnew) {
   Browser* browser = AddWindow();
   AddTab(browser, 102);
   fake_metrics_.SetCumulativeCPUUsage(102, base::Seconds(1));
   StartLimiter();
   Tick();
   EXPECT_EQ(1, fake_metrics_.metrics_alive(102));
+  UseProcessor(102, 30);
   Tick();
   EXPECT_EQ(1, fake_metrics_.metrics_created(102)) << "metrics live from tick to tick";
+  EXPECT_EQ(30, Status().FindInt("cpu_percent"));
 
   windows_.clear();
   hosts_.clear();
   Tick();
   EXPECT_EQ(0, fake_metrics_.metrics_alive(102));
+  EXPECT_EQ(0, Status().FindInt("cpu_percent"));
+
+  // A new process under the same id, which has run longer than the old one
+  // had: its time so far is not this tick's use.
+  fake_metrics_.SetCumulativeCPUUsage(102, base::Seconds(9));
+  HostFor(102);
+  Tick();
+  EXPECT_EQ(2, fake_metrics_.metrics_created(102));
+  EXPECT_EQ(0, Status().FindInt("cpu_percent"));
+  UseProcessor(102, 20);
+  Tick();
+  EXPECT_EQ(20, Status().FindInt("cpu_percent"));
+}
+
+// An id reused between two ticks, without a tick that missed it.
+TEST_F(LimiterTest, ProcessorTimeGoingBackwardsCountsFromTheNewValue) {
+  HostFor(102);
+  fake_metrics_.SetCumulativeCPUUsage(102, base::TimeDelta());
+  StartAndTakeFirstSamples();
+  UseProcessor(102, 30);
+  Tick();
+  ASSERT_EQ(30, Status().FindInt("cpu_percent"));
+
+  fake_metrics_.SetCumulativeCPUUsage(102, base::Seconds(1));
+  Tick();
+  EXPECT_EQ(0, Status().FindInt("cpu_percent"));
+  UseProcessor(102, 40);
+  Tick();
+  EXPECT_EQ(40, Status().FindInt("cpu_percent"));
 }
 
 // The cap as a URL load without a throttling profile of its own sees it.
@@ -402,6 +573,16 @@ TEST_F(LimiterTest, BandwidthCapFollowsItsPreferencesAndOutlivesTheLimiter) {
   ResetLimiter(nullptr);
   env_.RunUntilIdle();
   EXPECT_EQ(2097152.0, LoaderThroughput()) << "shutdown leaves the rule in place";
+}
+
+// The value must come from this Limiter's constructor: the network service
+// is new to this test, and no preference changes after the start.
+TEST_F(LimiterTest, BandwidthCapAlreadyOnAtStartIsSentAtConstruction) {
+  local_state()->SetBoolean(kLimitsNetworkEnabled, true);
+  local_state()->SetInteger(kLimitsNetworkKbps, 100);
+  StartLimiter();
+  env_.RunUntilIdle();
+  EXPECT_EQ(102400.0, LoaderThroughput());
 }
 
 TEST(LimiterRealProcessTest, ABusyRendererGetsAShareAndTheProcessesAFootprint) {

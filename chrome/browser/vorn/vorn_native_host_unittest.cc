@@ -19,6 +19,7 @@
 #include "base/strings/string_util.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/test/task_environment.h"
+#include "base/threading/thread_restrictions.h"
 #include "base/time/time.h"
 #include "chrome/common/chrome_paths.h"
 
@@ -171,16 +172,21 @@ TEST_F(VornNativeHostTest, UncreatableFolderIsQuiet) {
 }
 
 // The start-up step: the folder comes from the path service, the helper from
-// the outer bundle, and the write happens on the thread pool.
-TEST_F(VornNativeHostTest, RegisterNativeHostsWritesThroughTheThreadPool) {
+// the outer bundle, and the file work happens in a thread-pool task that may
+// block. The UI thread disallows blocking, as the browser's does, so a file
+// call made there, or from a pool task without MayBlock, stops the process.
+TEST_F(VornNativeHostTest, RegisterNativeHostsWritesOffTheUIThread) {
   base::test::TaskEnvironment task_environment;
   chrome::RegisterPathProvider();
   ASSERT_TRUE(base::PathService::Override(chrome::DIR_USER_DATA, user_data_));
   base::apple::SetOverrideOuterBundlePath(bundle_);
   CreateHelper(helper_);
 
-  RegisterNativeHosts();
-  task_environment.RunUntilIdle();
+  {
+    base::ScopedDisallowBlocking ui_thread_disallows_blocking;
+    RegisterNativeHosts();
+    task_environment.RunUntilIdle();
+  }
   EXPECT_EQ(ReadFile(manifest_), ExpectedManifest(helper_.value()));
 
   base::apple::SetOverrideOuterBundlePath(base::FilePath());

@@ -60,6 +60,8 @@ class VornNetworkCostTest : public testing::Test {
   ScopedTestingLocalState local_state_;
 };
 
+// Each report is written, also one with the same cost as the last: every row
+// starts from an unwritten value, and rows in a row share a cost.
 TEST_F(VornNetworkCostTest, CostOfEachPath) {
   struct Case {
     nw_path_status_t status;
@@ -94,19 +96,6 @@ TEST_F(VornNetworkCostTest, CostOfEachPath) {
     ASSERT_TRUE(WaitForWrittenCost());
     EXPECT_EQ(cost(), c.cost);
   }
-}
-
-TEST_F(VornNetworkCostTest, EveryReportIsWrittenAlsoWithTheSameCost) {
-  network_framework::ScopedFakePathSource source(
-      PathState{nw_path_status_satisfied, true, false});
-  StartNetworkCostMac();
-  local_state()->SetInteger(kNetworkCost, kUnwritten);
-  ASSERT_TRUE(WaitForWrittenCost());
-  EXPECT_EQ(cost(), 2);
-  local_state()->SetInteger(kNetworkCost, kUnwritten);
-  source.SetPath(PathState{nw_path_status_satisfied, false, true});
-  ASSERT_TRUE(WaitForWrittenCost());
-  EXPECT_EQ(cost(), 2);
 }
 
 TEST_F(VornNetworkCostTest, SecondStartKeepsTheRunningMonitor) {
@@ -179,17 +168,15 @@ TEST_F(VornNetworkCostTest, FollowsAnInterfaceGoingUpAndDown) {
   written.clear();
   StartNetworkCostMac();
   ASSERT_TRUE(WaitForWrittenCost());
-  EXPECT_EQ(cost(), 0);
+  EXPECT_EQ(cost(), 0) << "the interface starts down";
 
-  local_state()->SetInteger(kNetworkCost, kUnwritten);
-  ASSERT_TRUE(network.SetInterfaceUp(true));
-  ASSERT_TRUE(WaitForWrittenCost());
-  EXPECT_EQ(cost(), 1);
-
-  local_state()->SetInteger(kNetworkCost, kUnwritten);
-  ASSERT_TRUE(network.SetInterfaceUp(false));
-  ASSERT_TRUE(WaitForWrittenCost());
-  EXPECT_EQ(cost(), 0);
+  for (bool up : {true, false}) {
+    SCOPED_TRACE(up ? "up" : "down");
+    local_state()->SetInteger(kNetworkCost, kUnwritten);
+    ASSERT_TRUE(network.SetInterfaceUp(up));
+    ASSERT_TRUE(WaitForWrittenCost());
+    EXPECT_EQ(cost(), up ? 1 : 0);
+  }
 
   StopNetworkCostMac();
   EXPECT_EQ(written, (std::vector<int>{0, kUnwritten, 1, kUnwritten, 0}));

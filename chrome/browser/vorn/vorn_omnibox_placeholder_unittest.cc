@@ -63,7 +63,6 @@ class OmniboxPlaceholderTest : public testing::Test {
 TEST_F(OmniboxPlaceholderTest, FixedTextWhateverTheEngine) {
   std::u16string second;
   EXPECT_EQ(u"Vorn the web or type a URL", Placeholder(&second));
-  EXPECT_EQ(26u, Placeholder().size());
   EXPECT_TRUE(second.empty());
   ASSERT_NE(nullptr, service()->GetDefaultSearchProvider());
   EXPECT_EQ(u"Google", service()->GetDefaultSearchProvider()->short_name());

@@ -57,6 +57,17 @@ class PinTest : public testing::Test {
     base::FilePath module = temp_dir_.GetPath().Append("Contents").Append("MacOS");
     ASSERT_TRUE(base::CreateDirectory(module));
     module_override_ = std::make_unique<base::ScopedPathOverride>(base::DIR_MODULE, module);
+    NewProfile();
+  }
+  void TearDown() override {
+    pinned_writes_.RemoveAll();
+    profile_.reset();
+  }
+
+  // A fresh profile, with no extension loaded yet.
+  void NewProfile() {
+    pinned_writes_.RemoveAll();
+    profile_.reset();
     profile_ = std::make_unique<TestingProfile>();
     extensions::ComponentLoader* loader = extensions::ComponentLoader::Get(profile_.get());
     loader->SetIdForKeyForTesting(kCompanionKey, kVornExtensionId);
@@ -64,10 +75,7 @@ class PinTest : public testing::Test {
     pinned_writes_.Init(profile_->GetPrefs());
     pinned_writes_.Add(extensions::pref_names::kPinnedExtensions,
                        base::BindRepeating([](int* count) { ++*count; }, &pinned_write_count_));
-  }
-  void TearDown() override {
-    pinned_writes_.RemoveAll();
-    profile_.reset();
+    pinned_write_count_ = 0;
   }
 
   PrefService* prefs() { return profile_->GetPrefs(); }
@@ -202,62 +210,68 @@ TEST_F(PinTest, CompanionLoadedLaterIsPinnedWhenItsActionArrives) {
   model.RemoveObserver(&observer);
 }
 
-TEST_F(PinTest, UnpinnedByTheUserStaysUnpinned) {
-  prefs()->SetBoolean(kToolbarPinnedOnce, true);
-  SetPinned({kA});
-  AddComponent(kOtherKey);
-  AddComponent(kCompanionKey);
-  ToolbarActionsModel model(profile_.get(), extension_prefs());
-  StartExtensions();
+// Loads the extensions into a toolbar model and tells, for each way the
+// companion can be there or not, whether the toolbar pins it.
+TEST_F(PinTest, OnlyAnEnabledCompanionWithAnActionIsPinnedOnceInARegularProfile) {
+  enum class Companion { kEnabled, kDisabled, kWithoutAction };
+  struct Case {
+    const char* name;
+    Companion companion;
+    bool pinned_once_before;
+    bool off_the_record_model;
+    bool has_action;
+    bool pinned;
+  };
+  const Case cases[] = {
+      {"enabled, first time", Companion::kEnabled, false, false, true, true},
+      {"unpinned by the user after the first time", Companion::kEnabled, true, false, true, false},
+      // Known to the registry, but it has no action in the toolbar.
+      {"disabled", Companion::kDisabled, false, false, false, false},
+      {"without an action", Companion::kWithoutAction, false, false, false, false},
+      {"off-the-record model", Companion::kEnabled, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProfile();
+    if (c.pinned_once_before)
+      prefs()->SetBoolean(kToolbarPinnedOnce, true);
+    SetPinned({kA});
+    AddComponent(kOtherKey);
+    switch (c.companion) {
+      case Companion::kEnabled:
+        AddComponent(kCompanionKey);
+        break;
+      case Companion::kDisabled: {
+        std::string error;
+        scoped_refptr<extensions::Extension> disabled = extensions::Extension::Create(
+            temp_dir_.GetPath(), extensions::mojom::ManifestLocation::kComponent,
+            ManifestWithAction(kCompanionKey), extensions::Extension::NO_FLAGS, kVornExtensionId,
+            &error);
+        ASSERT_TRUE(disabled) << error;
+        extensions::ExtensionRegistry::Get(profile_.get())->AddDisabled(disabled);
+        break;
+      }
+      case Companion::kWithoutAction: {
+        base::Value::Dict manifest = ManifestWithAction(kCompanionKey);
+        manifest.Remove("action");
+        extensions::ComponentLoader::Get(profile_.get())
+            ->Add(std::move(manifest), temp_dir_.GetPath());
+        break;
+      }
+    }
+    Profile* model_profile =
+        c.off_the_record_model ? profile_->GetPrimaryOTRProfile(true) : profile_.get();
+    ToolbarActionsModel model(model_profile, extensions::ExtensionPrefs::Get(model_profile));
+    StartExtensions();
 
-  EXPECT_TRUE(model.HasAction(kVornExtensionId));
-  EXPECT_EQ(std::vector<std::string>{kA}, model.pinned_action_ids());
-  EXPECT_EQ(ExtensionIdList{kA}, Pinned());
-  EXPECT_EQ(0, pinned_write_count_);
-}
-
-TEST_F(PinTest, AbsentOrDisabledCompanionIsNotPinned) {
-  // Disabled: known to the registry, but it has no action in the toolbar.
-  std::string error;
-  scoped_refptr<extensions::Extension> disabled = extensions::Extension::Create(
-      temp_dir_.GetPath(), extensions::mojom::ManifestLocation::kComponent,
-      ManifestWithAction(kCompanionKey), extensions::Extension::NO_FLAGS, kVornExtensionId,
-      &error);
-  ASSERT_TRUE(disabled) << error;
-  extensions::ExtensionRegistry::Get(profile_.get())->AddDisabled(disabled);
-  AddComponent(kOtherKey);
-  ToolbarActionsModel model(profile_.get(), extension_prefs());
-  StartExtensions();
-
-  EXPECT_FALSE(model.HasAction(kVornExtensionId));
-  EXPECT_TRUE(Pinned().empty());
-  EXPECT_FALSE(prefs()->GetBoolean(kToolbarPinnedOnce));
-}
-
-TEST_F(PinTest, CompanionWithoutAnActionIsNotPinned) {
-  base::Value::Dict manifest = ManifestWithAction(kCompanionKey);
-  manifest.Remove("action");
-  extensions::ComponentLoader::Get(profile_.get())->Add(std::move(manifest), temp_dir_.GetPath());
-  ToolbarActionsModel model(profile_.get(), extension_prefs());
-  StartExtensions();
-
-  EXPECT_FALSE(model.HasAction(kVornExtensionId));
-  EXPECT_FALSE(prefs()->GetBoolean(kToolbarPinnedOnce));
-}
-
-TEST_F(PinTest, OffTheRecordModelHoldsTheActionButPinsNothing) {
-  SetPinned({kA});
-  AddComponent(kOtherKey);
-  AddComponent(kCompanionKey);
-  Profile* otr = profile_->GetPrimaryOTRProfile(true);
-  ToolbarActionsModel model(otr, extensions::ExtensionPrefs::Get(otr));
-  StartExtensions();
-
-  EXPECT_TRUE(model.HasAction(kVornExtensionId));
-  EXPECT_EQ(ExtensionIdList{kA}, Pinned());
-  EXPECT_FALSE(prefs()->GetBoolean(kToolbarPinnedOnce));
-  EXPECT_FALSE(otr->GetPrefs()->GetBoolean(kToolbarPinnedOnce));
-  EXPECT_EQ(0, pinned_write_count_);
+    EXPECT_EQ(c.has_action, model.HasAction(kVornExtensionId));
+    EXPECT_EQ(c.pinned ? ExtensionIdList({kVornExtensionId, kA}) : ExtensionIdList{kA}, Pinned());
+    EXPECT_EQ(c.pinned ? 1 : 0, pinned_write_count_);
+    EXPECT_EQ(c.pinned || c.pinned_once_before, prefs()->GetBoolean(kToolbarPinnedOnce));
+    if (c.off_the_record_model) {
+      EXPECT_FALSE(model_profile->GetPrefs()->GetBoolean(kToolbarPinnedOnce));
+    }
+  }
 }
 
 }  // namespace

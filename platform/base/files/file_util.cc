@@ -12,6 +12,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/location.h"
+#include "base/threading/scoped_blocking_call.h"
+
 namespace base {
 namespace {
 
@@ -105,10 +108,12 @@ std::string File::ErrorToString(Error error) {
 }
 
 bool PathExists(const FilePath& path) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   return !path.empty() && access(path.value().c_str(), F_OK) == 0;
 }
 
 bool DirectoryExists(const FilePath& path) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   struct stat st;
   return stat(path.value().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -123,6 +128,7 @@ bool IsLink(const FilePath& path) {
 }
 
 bool ReadFileToStringWithMaxSize(const FilePath& path, std::string* contents, size_t max_size) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   if (contents)
     contents->clear();
   int fd = open(path.value().c_str(), O_RDONLY | O_CLOEXEC);
@@ -166,6 +172,7 @@ std::optional<std::string> ReadFileToBytes(const FilePath& path) {
 }
 
 bool WriteFile(const FilePath& filename, std::string_view data) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   int fd = open(filename.value().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0)
     return false;
@@ -175,6 +182,7 @@ bool WriteFile(const FilePath& filename, std::string_view data) {
 }
 
 bool AppendToFile(const FilePath& filename, std::string_view data) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   int fd = open(filename.value().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0)
     return false;
@@ -184,6 +192,7 @@ bool AppendToFile(const FilePath& filename, std::string_view data) {
 }
 
 bool CreateDirectoryAndGetError(const FilePath& full_path, File::Error* error) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   std::vector<FilePath> missing;
   for (FilePath p = full_path; !p.empty(); p = p.DirName()) {
     if (DirectoryExists(p))
@@ -212,6 +221,7 @@ bool CreateDirectory(const FilePath& full_path) {
 }
 
 bool DeleteFile(const FilePath& path) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   struct stat st;
   if (lstat(path.value().c_str(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR;
@@ -221,6 +231,7 @@ bool DeleteFile(const FilePath& path) {
 }
 
 bool DeletePathRecursively(const FilePath& path) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   struct stat st;
   if (lstat(path.value().c_str(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR;
@@ -237,6 +248,7 @@ bool DeletePathRecursively(const FilePath& path) {
 }
 
 bool CopyFile(const FilePath& from_path, const FilePath& to_path) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   // O_NONBLOCK: a FIFO put in place of the file must not hold the copy up.
   int in = open(from_path.value().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (in < 0)

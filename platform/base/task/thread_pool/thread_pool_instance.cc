@@ -4,6 +4,7 @@
 
 #include "base/check.h"
 #include "base/task/thread_pool.h"
+#include "base/threading/thread_restrictions.h"
 
 namespace base {
 namespace {
@@ -112,7 +113,10 @@ void ThreadPoolInstance::WorkerMain() {
     if (blocks_shutdown)
       ++running_blocking_shutdown_;
     guard.unlock();
-    std::move(task.task).Run();
+    {
+      internal::ScopedBlockingAllowedForTask blocking(task.traits.may_block());
+      std::move(task.task).Run();
+    }
     guard.lock();
     --running_;
     if (blocks_shutdown)
