@@ -37,6 +37,8 @@
 #include "chrome/browser/ui/toolbar/toolbar_actions_model.h"
 #include "chrome/browser/vorn/vorn_constants.h"
 #include "chrome/browser/vorn/shell/vorn_companion_script.h"
+#include "chrome/browser/vorn/shell/vorn_placeholder_companion.h"
+#include "chrome/browser/vorn/shell/vorn_ui_script.h"
 #include "components/crash/core/app/crashpad.h"
 #include "extensions/browser/extension_prefs.h"
 #include "extensions/browser/extension_system.h"
@@ -65,6 +67,8 @@ namespace {
 constexpr char kRunSeconds[] = "run-seconds";
 constexpr char kCompanionScript[] = "companion-script";
 constexpr char kScreenshot[] = "screenshot";
+constexpr char kUiScript[] = "ui-script";
+constexpr char kScreenshotEach[] = "screenshot-each";
 constexpr char kBusyBackgroundTab[] = "busy-background-tab";
 constexpr char kRendererBusyPercent[] = "renderer-busy-percent";
 constexpr int kTabCount = 3;
@@ -124,6 +128,9 @@ struct Options {
   bool busy_background_tab = false;
   base::FilePath companion_script;
   base::FilePath screenshot;
+  base::FilePath ui_script;
+  base::FilePath screenshot_each;
+  bool placeholder_as_companion = false;
 };
 
 Options ParseOptions(const base::CommandLine& command_line) {
@@ -158,6 +165,17 @@ Options ParseOptions(const base::CommandLine& command_line) {
     if (options.screenshot.empty() || !base::DirectoryExists(options.screenshot.DirName()))
       Fail("--screenshot wants a PNG file name in an existing folder");
   }
+  if (command_line.HasSwitch(kUiScript)) {
+    options.ui_script = command_line.GetSwitchValuePath(kUiScript);
+    if (std::string error = CheckUiScriptFile(options.ui_script); !error.empty())
+      Fail(error);
+  }
+  if (command_line.HasSwitch(kScreenshotEach)) {
+    options.screenshot_each = command_line.GetSwitchValuePath(kScreenshotEach);
+    if (std::string error = CheckPicturesDir(options.screenshot_each); !error.empty())
+      Fail(error);
+  }
+  options.placeholder_as_companion = command_line.HasSwitch(kPlaceholderAsCompanionSwitch);
   // Made last, so that a bad value above leaves no folder behind.
   if (options.user_data_dir.empty()) {
     if (!base::CreateNewTempDirectory("vorn-user-data.", &options.user_data_dir))
@@ -268,10 +286,24 @@ int main(int argc, char** argv) {
   auto browser_process = std::make_unique<BrowserProcessImpl>(options.user_data_dir);
   g_browser_process = browser_process.get();
 
-  browser_process->profile_manager()->SetProfileInitHook(base::BindRepeating([](Profile* p) {
-    extensions::SettingsPrivateEventRouterFactory::GetForProfile(p);
-    extensions::ExtensionSystem::Get(p)->InitForRegularProfile(/*extensions_enabled=*/true);
-  }));
+  // Test-only: the placeholder stands in for the companion extension.
+  std::string placeholder_key;
+  if (options.placeholder_as_companion) {
+    std::string error;
+    placeholder_key = ReadPlaceholderKey(&error);
+    Print(placeholder_key.empty()
+              ? "--placeholder-as-companion (test only): not in effect, " + error
+              : std::string("--placeholder-as-companion (test only): the bundled placeholder "
+                            "gets the companion id ") + vorn::kVornExtensionId);
+  }
+  browser_process->profile_manager()->SetProfileInitHook(base::BindRepeating(
+      [](const std::string& placeholder_key, Profile* p) {
+        if (!placeholder_key.empty())
+          GivePlaceholderTheCompanionId(p, placeholder_key);
+        extensions::SettingsPrivateEventRouterFactory::GetForProfile(p);
+        extensions::ExtensionSystem::Get(p)->InitForRegularProfile(/*extensions_enabled=*/true);
+      },
+      placeholder_key));
   Profile* profile = browser_process->profile_manager()->GetProfileByName("Default");
   bool companion_loaded = false;
   for (const auto& info : extensions::ComponentLoader::Get(profile)->component_extensions()) {
@@ -299,8 +331,16 @@ int main(int argc, char** argv) {
   ChromeBrowserMainParts main_parts;
   main_parts.PreMainMessageLoopRun();
   std::unique_ptr<CompanionScriptPlayer> companion_script;
-  if (!options.companion_script.empty())
-    companion_script = RunCompanionScript(options.companion_script, profile);
+  if (!options.companion_script.empty()) {
+    companion_script = RunCompanionScript(
+        options.companion_script, profile, {}, {},
+        options.placeholder_as_companion ? LoadedCompanionCaller(profile) : std::nullopt);
+  }
+  std::unique_ptr<UiScriptPlayer> ui_script;
+  if (!options.ui_script.empty()) {
+    ui_script = RunUiScript(options.ui_script, window.widget.get(), browser_process->local_state(),
+                            options.screenshot_each);
+  }
 
   base::OneShotTimer manifest_check;
   manifest_check.Start(FROM_HERE, base::Seconds(1), base::BindOnce([] {
@@ -339,6 +379,7 @@ int main(int argc, char** argv) {
   Print("shutting down");
   quit_poll.Stop();
   main_parts.PostMainMessageLoopRun();
+  ui_script.reset();
   companion_script.reset();
   printer.reset();
   toolbar_model.reset();

@@ -15,6 +15,7 @@
 #include "chrome/browser/extensions/api/settings_private/settings_private_api.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_event_router_factory.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/vorn/shell/vorn_script_file.h"
 #include "extensions/browser/event_router.h"
 #include "extensions/common/caller_context.h"
 
@@ -50,8 +51,10 @@ void PrintToStdout(const std::string& line) {
 CompanionScriptPlayer::CompanionScriptPlayer(Profile* profile,
                                              const std::string& script,
                                              CompanionScriptOutput output,
-                                             base::OnceClosure on_done)
+                                             base::OnceClosure on_done,
+                                             extensions::CallerContext caller)
     : profile_(profile),
+      caller_(std::move(caller)),
       lines_(base::SplitString(script, "\n", base::KEEP_WHITESPACE, base::SPLIT_WANT_ALL)),
       output_(output ? std::move(output) : base::BindRepeating(&PrintToStdout)),
       on_done_(std::move(on_done)) {}
@@ -61,12 +64,19 @@ CompanionScriptPlayer::~CompanionScriptPlayer() {
     event_router_->RemoveEventListener(listener_id_);
 }
 
+// static
+extensions::CallerContext CompanionScriptPlayer::SettingsPageCaller() {
+  return extensions::CallerContext::ForPage(kCallerUrl);
+}
+
 void CompanionScriptPlayer::Start() {
   task_runner_ = base::SingleThreadTaskRunner::GetCurrentDefault();
+  if (caller_.is_extension())
+    Print("calls made as the extension " + caller_.extension_id);
   extensions::SettingsPrivateEventRouterFactory::GetForProfile(profile_);
   extensions::EventRouter* router = extensions::EventRouter::Get(profile_);
   listener_id_ = router->AddEventListener(
-      kOnPrefsChanged, extensions::CallerContext::ForPage(kCallerUrl),
+      kOnPrefsChanged, caller_,
       base::BindRepeating(&CompanionScriptPlayer::OnEvent, weak_factory_.GetWeakPtr()));
   if (listener_id_)
     event_router_ = router->AsWeakPtr();
@@ -154,7 +164,7 @@ void CompanionScriptPlayer::RunCall(Call call) {
   std::string text = "line " + std::to_string(call.line_number) + ": setPref " + call.name +
                      " " + Short(call.value) + " -> ";
   ExtensionFunction::ResponseValue response = extensions::RunSettingsPrivateFunction(
-      kSetPref, profile_, extensions::CallerContext::ForPage(kCallerUrl),
+      kSetPref, profile_, caller_,
       base::Value::List().Append(call.name).Append(std::move(call.value)));
   if (!response.success())
     text += "error: " + response.error();
@@ -191,12 +201,13 @@ void CompanionScriptPlayer::Print(const std::string& line) {
 std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const base::FilePath& path,
                                                           Profile* profile,
                                                           CompanionScriptOutput output,
-                                                          base::OnceClosure on_done) {
+                                                          base::OnceClosure on_done,
+                                                          std::optional<extensions::CallerContext> caller) {
   if (!output)
     output = base::BindRepeating(&PrintToStdout);
   std::string script;
-  if (!base::ReadFileToStringWithMaxSize(path, &script, kMaxScriptBytes)) {
-    output.Run("cannot read " + path.value() + " (missing, unreadable or over " +
+  if (!ReadScriptFile(path, kMaxScriptBytes, &script)) {
+    output.Run("cannot read " + path.value() + " (missing, not a regular file, or over " +
                std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB); nothing played");
     return nullptr;
   }
@@ -204,8 +215,9 @@ std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const base::FilePath& 
     output.Run("no profile to play " + path.value() + " in; nothing played");
     return nullptr;
   }
-  auto player = std::make_unique<CompanionScriptPlayer>(profile, script, std::move(output),
-                                                        std::move(on_done));
+  auto player = std::make_unique<CompanionScriptPlayer>(
+      profile, script, std::move(output), std::move(on_done),
+      caller ? std::move(*caller) : CompanionScriptPlayer::SettingsPageCaller());
   player->Start();
   return player;
 }

@@ -12,6 +12,7 @@
 #include "base/memory/weak_ptr.h"
 #include "base/time/time.h"
 #include "base/values.h"
+#include "extensions/common/caller_context.h"
 
 class Profile;
 
@@ -32,7 +33,9 @@ using CompanionScriptOutput = base::RepeatingCallback<void(const std::string& li
 // the script is one JSON object {"name": KEY, "value": VALUE, "delay_ms": N},
 // "delay_ms" optional: the wait before that call. The calls go through the
 // API and its checks as a settings page at "chrome://settings/" makes them.
-// It prints each answer and every "settingsPrivate.onPrefsChanged" event it
+// A caller of the player may make the calls as another caller instead (the
+// companion extension itself, where it is loaded under its id). It prints
+// each answer and every "settingsPrivate.onPrefsChanged" event it
 // hears, from the start until it is destroyed. A line that is not such an
 // object is reported with its line number and skipped; blank lines are
 // skipped silently.
@@ -41,10 +44,14 @@ class CompanionScriptPlayer {
   CompanionScriptPlayer(Profile* profile,
                         const std::string& script,
                         CompanionScriptOutput output,
-                        base::OnceClosure on_done);
+                        base::OnceClosure on_done,
+                        extensions::CallerContext caller = SettingsPageCaller());
   CompanionScriptPlayer(const CompanionScriptPlayer&) = delete;
   CompanionScriptPlayer& operator=(const CompanionScriptPlayer&) = delete;
   ~CompanionScriptPlayer();
+
+  // The settings page at "chrome://settings/".
+  static extensions::CallerContext SettingsPageCaller();
 
   // Starts listening and posts the first step to the UI sequence.
   void Start();
@@ -66,6 +73,7 @@ class CompanionScriptPlayer {
   void Print(const std::string& line);
 
   Profile* const profile_;
+  const extensions::CallerContext caller_;
   std::vector<std::string> lines_;
   CompanionScriptOutput output_;
   base::OnceClosure on_done_;
@@ -83,9 +91,13 @@ class CompanionScriptPlayer {
 // current (UI) sequence. The player keeps printing change events after the
 // last line; destroy it before |profile| goes. Null, after printing why, when
 // the file cannot be read. |on_done| runs after the last line's answer.
-std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const base::FilePath& path,
-                                                          Profile* profile,
-                                                          CompanionScriptOutput output = {},
-                                                          base::OnceClosure on_done = {});
+// The calls and the listener are made as |caller|, the settings page when
+// none is given.
+std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(
+    const base::FilePath& path,
+    Profile* profile,
+    CompanionScriptOutput output = {},
+    base::OnceClosure on_done = {},
+    std::optional<extensions::CallerContext> caller = std::nullopt);
 
 #endif  // CHROME_BROWSER_VORN_SHELL_VORN_COMPANION_SCRIPT_H_

@@ -129,7 +129,9 @@ void BrowserView::UpdateContentsForActiveTab() {
   }
   for (size_t i = 0; i < 2; ++i) {
     content::WebContents* contents = halves[i]->GetContents();
-    containers[i]->SetTabTitle(contents ? contents->GetTitle() : std::u16string());
+    // A tab with no title yet reads as the platform's untitled tab does.
+    const std::u16string title = contents ? contents->GetTitle() : std::u16string();
+    containers[i]->SetTabTitle(title.empty() ? u"New Tab" : title);
   }
   multi_contents_view_->ShowSplitView(split->visual_data().split_ratio());
 }
