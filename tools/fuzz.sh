@@ -38,6 +38,7 @@ mkdir -p "$artifacts" "$logs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions="$(cd "$(dirname "$0")" && pwd)/lsan_suppressions.txt"
 
 names=()
 pids=()

@@ -19,6 +19,11 @@ ExtensionsBrowserClient* ExtensionsBrowserClient::Get() {
 }
 
 // static
+bool ExtensionsBrowserClient::IsInstalled() {
+  return g_extensions_browser_client != nullptr;
+}
+
+// static
 void ExtensionsBrowserClient::Set(ExtensionsBrowserClient* client) {
   g_extensions_browser_client = client;
 }

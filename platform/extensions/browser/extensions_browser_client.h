@@ -22,6 +22,8 @@ class ExtensionsBrowserClient {
 
   // The installed client. CHECKs when there is none.
   static ExtensionsBrowserClient* Get();
+  // False in a process that runs no extensions (some unit tests).
+  static bool IsInstalled();
   // Installs |client| (null removes it); the caller keeps ownership.
   static void Set(ExtensionsBrowserClient* client);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/accessibility/ax_action_data.h"
 #include "ui/base/metadata/metadata_impl_macros.h"
 #include "ui/display/screen.h"
+#include "ui/events/event.h"
 #include "ui/gfx/canvas.h"
 #include "ui/views/accessibility/view_accessibility.h"
 #include "ui/views/background.h"
@@ -393,6 +395,68 @@ bool View::IsMouseHovered() const {
     return false;
   const std::optional<gfx::Point> cursor = display::Screen::GetScreen()->GetCursorScreenPoint();
   return cursor && GetBoundsInScreen().Contains(*cursor);
+}
+
+void View::OnEvent(ui::Event* event) {
+  if (ui::MouseEvent* mouse = event->AsMouseEvent()) {
+    if (mouse->type() == ui::EventType::kMousePressed) {
+      // Menus open on the press, as on Linux and macOS.
+      if (mouse->IsOnlyRightMouseButton() && context_menu_controller_ && GetEnabled()) {
+        gfx::Point point = mouse->location();
+        ConvertPointToScreen(this, &point);
+        event->SetHandled();
+        ShowContextMenu(point, ui::mojom::MenuSourceType::kMouse);
+        return;
+      }
+      if (OnMousePressed(*mouse))
+        event->SetHandled();
+    } else {
+      OnMouseReleased(*mouse);
+    }
+    return;
+  }
+  if (ui::KeyEvent* key = event->AsKeyEvent()) {
+    if (key->type() == ui::EventType::kKeyPressed && OnKeyPressed(*key))
+      event->SetHandled();
+  }
+}
+
+bool View::OnMousePressed(const ui::MouseEvent& event) {
+  return false;
+}
+
+void View::OnMouseReleased(const ui::MouseEvent& event) {}
+
+bool View::OnKeyPressed(const ui::KeyEvent& event) {
+  return false;
+}
+
+bool View::HandleAccessibleAction(const ui::AXActionData& action_data) {
+  switch (action_data.action) {
+    case ax::mojom::Action::kDoDefault: {
+      const gfx::Point center = GetLocalBounds().CenterPoint();
+      gfx::Point root = center;
+      for (const View* v = this; v && v->parent_; v = v->parent_)
+        root.Offset(v->x(), v->y());
+      ui::MouseEvent press(ui::EventType::kMousePressed, center, root, ui::EF_LEFT_MOUSE_BUTTON,
+                           ui::EF_LEFT_MOUSE_BUTTON);
+      OnEvent(&press);
+      ui::MouseEvent release(ui::EventType::kMouseReleased, center, root,
+                             ui::EF_LEFT_MOUSE_BUTTON, ui::EF_LEFT_MOUSE_BUTTON);
+      // The release may delete this view.
+      OnEvent(&release);
+      return true;
+    }
+    case ax::mojom::Action::kShowContextMenu: {
+      if (!context_menu_controller_)
+        return false;
+      ShowContextMenu(GetBoundsInScreen().CenterPoint(), ui::mojom::MenuSourceType::kKeyboard);
+      return true;
+    }
+    case ax::mojom::Action::kNone:
+      break;
+  }
+  return false;
 }
 
 void View::AddObserver(ViewObserver* observer) {

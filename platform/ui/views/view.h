@@ -24,6 +24,13 @@ class Canvas;
 }
 
 namespace ui {
+class Event;
+class KeyEvent;
+class MouseEvent;
+struct AXActionData;
+}  // namespace ui
+
+namespace ui {
 class ColorProvider;
 }
 
@@ -184,6 +191,20 @@ class View : public ui::PropertyHandler {
   const ViewAccessibility& GetViewAccessibility() const;
   // The cursor (the screen's cursor point) is inside this drawn view.
   bool IsMouseHovered() const;
+
+  // Input events. OnEvent hands an event to the handler of its type; a
+  // right-button press first opens the context menu. A handler may delete
+  // the view: nothing touches it after the handler returns.
+  virtual void OnEvent(ui::Event* event);
+  // True when the view wants the matching release.
+  virtual bool OnMousePressed(const ui::MouseEvent& event);
+  virtual void OnMouseReleased(const ui::MouseEvent& event);
+  virtual bool OnKeyPressed(const ui::KeyEvent& event);
+  // Assistive technology's request: the default action clicks the view's
+  // centre with the left button (press, then release); the context-menu
+  // action opens the context menu at the centre, as the menu key does.
+  // False for an action the view does not take.
+  virtual bool HandleAccessibleAction(const ui::AXActionData& action_data);
 
   void AddObserver(ViewObserver* observer);
   void RemoveObserver(ViewObserver* observer);

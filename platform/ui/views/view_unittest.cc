@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/functional/bind.h"
+#include "ui/accessibility/ax_action_data.h"
 #include "ui/base/metadata/metadata_header_macros.h"
 #include "ui/base/metadata/metadata_impl_macros.h"
+#include "ui/events/event.h"
 #include "ui/views/context_menu_controller.h"
 #include "ui/views/controls/button/image_button.h"
 #include "ui/views/controls/button/label_button.h"
@@ -208,4 +211,57 @@ TEST(ViewTest, AddedToWidgetRunsWhenTheTreeJoinsAWidget) {
 }
 
 }  // namespace
+}  // namespace views
+
+namespace views {
+
+// What assistive technology and a script playing the user rely on: the
+// default action is a click at the view's centre, which presses a button
+// exactly when a click could.
+TEST(ViewTest, DefaultActionClicksAButtonAsTheMouseWould) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    gfx::Size size;
+    int expected_presses;
+  };
+  const Case cases[] = {
+      {"enabled, laid out", true, gfx::Size(20, 10), 1},
+      {"disabled", false, gfx::Size(20, 10), 0},
+      // Nothing to click on.
+      {"no size", true, gfx::Size(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int presses = 0;
+    LabelButton button(base::BindRepeating([](int* p) { ++*p; }, &presses), u"B");
+    button.SetEnabled(c.enabled);
+    button.SetSize(c.size);
+    ui::AXActionData action;
+    action.action = ax::mojom::Action::kDoDefault;
+    EXPECT_TRUE(button.HandleAccessibleAction(action));
+    EXPECT_EQ(c.expected_presses, presses);
+    EXPECT_NE(Button::STATE_PRESSED, button.GetState());
+  }
+}
+
+TEST(ViewTest, RightPressAndContextMenuActionOpenTheContextMenu) {
+  View view;
+  view.SetBounds(10, 20, 30, 40);
+  CountingController controller;
+  ui::AXActionData action;
+  action.action = ax::mojom::Action::kShowContextMenu;
+  EXPECT_FALSE(view.HandleAccessibleAction(action));
+  view.set_context_menu_controller(&controller);
+  EXPECT_TRUE(view.HandleAccessibleAction(action));
+  EXPECT_EQ(1, controller.count);
+  EXPECT_EQ(gfx::Point(25, 40), controller.point);
+  ui::MouseEvent right(ui::EventType::kMousePressed, gfx::Point(1, 2), gfx::Point(11, 22),
+                       ui::EF_RIGHT_MOUSE_BUTTON, ui::EF_RIGHT_MOUSE_BUTTON);
+  view.OnEvent(&right);
+  EXPECT_TRUE(right.handled());
+  EXPECT_EQ(2, controller.count);
+  EXPECT_EQ(gfx::Point(11, 22), controller.point);
+}
+
 }  // namespace views

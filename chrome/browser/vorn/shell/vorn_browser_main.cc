@@ -45,6 +45,9 @@
 #include "chrome/browser/vorn/vorn_constants.h"
 #include "chrome/browser/vorn/vorn_extension.h"
 #include "chrome/browser/vorn/shell/vorn_companion_script.h"
+#include "chrome/browser/vorn/shell/vorn_placeholder_companion.h"
+#include "chrome/browser/vorn/shell/vorn_script_file.h"
+#include "chrome/browser/vorn/shell/vorn_ui_script.h"
 #include "components/crash/core/app/crashpad.h"
 #include "extensions/browser/extension_prefs.h"
 #include "extensions/browser/extension_system.h"
@@ -77,6 +80,8 @@ constexpr char kProgramName[] = "vorn_browser";
 constexpr char kRunSeconds[] = "run-seconds";
 constexpr char kCompanionScript[] = "companion-script";
 constexpr char kScreenshot[] = "screenshot";
+constexpr char kUiScript[] = "ui-script";
+constexpr char kScreenshotEach[] = "screenshot-each";
 constexpr char kBusyBackgroundTab[] = "busy-background-tab";
 constexpr char kHelp[] = "help";
 // Passed by the browser to its own renderer children only.
@@ -156,6 +161,9 @@ struct Options {
   // later waits on the file.
   std::optional<std::string> companion_script;
   base::FilePath screenshot;
+  std::optional<std::string> ui_script;
+  base::FilePath screenshot_each;
+  bool placeholder_as_companion = false;
 };
 
 // Whether a file can be made in |folder|: makes one and removes it again.
@@ -204,9 +212,34 @@ std::optional<std::string> CheckUserDataDir(const std::string& value, Options* o
 std::optional<std::string> CheckCompanionScript(const std::string& value, Options* options) {
   std::string script;
   std::string error;
-  if (!ReadCompanionScriptFile(base::FilePath(value), &script, &error))
+  if (!ReadScriptFile(base::FilePath(value), kMaxCompanionScriptBytes, &script, &error))
     return error;
   options->companion_script = std::move(script);
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckUiScript(const std::string& value, Options* options) {
+  std::string script;
+  std::string error;
+  if (!ReadScriptFile(base::FilePath(value), kMaxUiScriptBytes, &script, &error))
+    return error;
+  options->ui_script = std::move(script);
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckScreenshotEach(const std::string& value, Options* options) {
+  const base::FilePath folder(value);
+  if (!base::DirectoryExists(folder))
+    return std::string("is not an existing folder");
+  std::string error;
+  if (!CanWriteInFolder(folder, &error))
+    return "can't be written (" + error + ")";
+  options->screenshot_each = folder;
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckPlaceholderAsCompanion(const std::string&, Options* options) {
+  options->placeholder_as_companion = true;
   return std::nullopt;
 }
 
@@ -268,6 +301,14 @@ const KnownOption kOptions[] = {
      &CheckCompanionScript},
     {kScreenshot, "FILE", "when the run ends, paint the window to this PNG file",
      &CheckScreenshot},
+    {kUiScript, "FILE",
+     "play presses and menu choices in the window, one JSON object a line, as a user would",
+     &CheckUiScript},
+    {kScreenshotEach, "DIR", "paint the window to DIR/step-NNN.png after every UI-script step",
+     &CheckScreenshotEach},
+    {kPlaceholderAsCompanionSwitch, nullptr,
+     "test only: give the bundled placeholder extension the companion id",
+     &CheckPlaceholderAsCompanion},
     {kBusyBackgroundTab, nullptr,
      "keep the last background tab's renderer busy, for the processor limit",
      &CheckBusyBackgroundTab},
@@ -491,10 +532,24 @@ int main(int argc, char** argv) {
   auto browser_process = std::make_unique<BrowserProcessImpl>(options.user_data_dir);
   g_browser_process = browser_process.get();
 
-  browser_process->profile_manager()->SetProfileInitHook(base::BindRepeating([](Profile* p) {
-    extensions::SettingsPrivateEventRouterFactory::GetForProfile(p);
-    extensions::ExtensionSystem::Get(p)->InitForRegularProfile(/*extensions_enabled=*/true);
-  }));
+  // Test-only: the placeholder stands in for the companion extension.
+  std::string placeholder_key;
+  if (options.placeholder_as_companion) {
+    std::string error;
+    placeholder_key = ReadPlaceholderKey(&error);
+    Print(placeholder_key.empty()
+              ? "--placeholder-as-companion (test only): not in effect, " + error
+              : std::string("--placeholder-as-companion (test only): the bundled placeholder "
+                            "gets the companion id ") + vorn::kVornExtensionId);
+  }
+  browser_process->profile_manager()->SetProfileInitHook(base::BindRepeating(
+      [](const std::string& placeholder_key, Profile* p) {
+        if (!placeholder_key.empty())
+          GivePlaceholderTheCompanionId(p, placeholder_key);
+        extensions::SettingsPrivateEventRouterFactory::GetForProfile(p);
+        extensions::ExtensionSystem::Get(p)->InitForRegularProfile(/*extensions_enabled=*/true);
+      },
+      placeholder_key));
   Profile* profile = browser_process->profile_manager()->GetProfileByName("Default");
   bool companion_loaded = false;
   for (const auto& info : extensions::ComponentLoader::Get(profile)->component_extensions()) {
@@ -528,8 +583,16 @@ int main(int argc, char** argv) {
   ChromeBrowserMainParts main_parts;
   main_parts.PreMainMessageLoopRun();
   std::unique_ptr<CompanionScriptPlayer> companion_script;
-  if (options.companion_script)
-    companion_script = RunCompanionScript(*options.companion_script, profile);
+  if (options.companion_script) {
+    companion_script = RunCompanionScript(
+        *options.companion_script, profile, {}, {},
+        options.placeholder_as_companion ? LoadedCompanionCaller(profile) : std::nullopt);
+  }
+  std::unique_ptr<UiScriptPlayer> ui_script;
+  if (options.ui_script) {
+    ui_script = RunUiScript(*options.ui_script, window.widget.get(), browser_process->local_state(),
+                            options.screenshot_each);
+  }
 
   base::OneShotTimer manifest_check;
   manifest_check.Start(FROM_HERE, base::Seconds(1), base::BindOnce([] {
@@ -571,6 +634,7 @@ int main(int argc, char** argv) {
   Print("shutting down");
   quit_poll.Stop();
   main_parts.PostMainMessageLoopRun();
+  ui_script.reset();
   companion_script.reset();
   printer.reset();
   toolbar_model.reset();

@@ -1,13 +1,7 @@
 #include "chrome/browser/vorn/shell/vorn_companion_script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -89,8 +83,10 @@ void PrintToStdout(const std::string& line) {
 CompanionScriptPlayer::CompanionScriptPlayer(Profile* profile,
                                              const std::string& script,
                                              CompanionScriptOutput output,
-                                             base::OnceClosure on_done)
+                                             base::OnceClosure on_done,
+                                             extensions::CallerContext caller)
     : profile_(profile),
+      caller_(std::move(caller)),
       lines_(base::SplitString(script, "\n", base::KEEP_WHITESPACE, base::SPLIT_WANT_ALL)),
       output_(output ? std::move(output) : base::BindRepeating(&PrintToStdout)),
       on_done_(std::move(on_done)) {}
@@ -100,12 +96,19 @@ CompanionScriptPlayer::~CompanionScriptPlayer() {
     event_router_->RemoveEventListener(listener_id_);
 }
 
+// static
+extensions::CallerContext CompanionScriptPlayer::SettingsPageCaller() {
+  return extensions::CallerContext::ForPage(kCallerUrl);
+}
+
 void CompanionScriptPlayer::Start() {
   task_runner_ = base::SingleThreadTaskRunner::GetCurrentDefault();
+  if (caller_.is_extension())
+    Print("calls made as the extension " + caller_.extension_id);
   extensions::SettingsPrivateEventRouterFactory::GetForProfile(profile_);
   extensions::EventRouter* router = extensions::EventRouter::Get(profile_);
   listener_id_ = router->AddEventListener(
-      kOnPrefsChanged, extensions::CallerContext::ForPage(kCallerUrl),
+      kOnPrefsChanged, caller_,
       base::BindRepeating(&CompanionScriptPlayer::OnEvent, weak_factory_.GetWeakPtr()));
   if (listener_id_)
     event_router_ = router->AsWeakPtr();
@@ -200,7 +203,7 @@ void CompanionScriptPlayer::RunCall(Call call) {
   std::string text = "line " + std::to_string(call.line_number) + ": setPref " + call.name +
                      " " + Short(call.value) + " -> ";
   ExtensionFunction::ResponseValue response = extensions::RunSettingsPrivateFunction(
-      kSetPref, profile_, extensions::CallerContext::ForPage(kCallerUrl),
+      kSetPref, profile_, caller_,
       base::Value::List().Append(call.name).Append(std::move(call.value)));
   if (!response.success()) {
     ++failed_;
@@ -242,68 +245,20 @@ void CompanionScriptPlayer::Print(const std::string& line) {
   output_.Run(line);
 }
 
-bool ReadCompanionScriptFile(const base::FilePath& path, std::string* script, std::string* error) {
-  // Non-blocking, so that a FIFO cannot hold the open; it is refused below.
-  int fd = open(path.value().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    *error = errno == ENOENT ? "does not exist" : std::string("can't be opened: ") + strerror(errno);
-    return false;
-  }
-  struct stat st;
-  bool ok = false;
-  if (fstat(fd, &st) != 0) {
-    *error = std::string("can't be examined: ") + strerror(errno);
-  } else if (S_ISDIR(st.st_mode)) {
-    *error = "is a folder, not a file";
-  } else if (!S_ISREG(st.st_mode)) {
-    *error = "is not a regular file (a FIFO, socket or device)";
-  } else if (static_cast<uint64_t>(st.st_size) > kMaxCompanionScriptBytes) {
-    *error = "is over the limit of " + std::to_string(kMaxCompanionScriptBytes / (1024 * 1024)) +
-             " MiB";
-  } else {
-    // The file may grow while it is read: read one byte past the limit to
-    // notice.
-    script->clear();
-    char buffer[64 * 1024];
-    ok = true;
-    while (true) {
-      ssize_t n = read(fd, buffer, sizeof(buffer));
-      if (n < 0 && errno == EINTR)
-        continue;
-      if (n < 0) {
-        *error = std::string("can't be read: ") + strerror(errno);
-        ok = false;
-        break;
-      }
-      if (n == 0)
-        break;
-      script->append(buffer, static_cast<size_t>(n));
-      if (script->size() > kMaxCompanionScriptBytes) {
-        *error = "is over the limit of " +
-                 std::to_string(kMaxCompanionScriptBytes / (1024 * 1024)) + " MiB";
-        ok = false;
-        break;
-      }
-    }
-    if (!ok)
-      script->clear();
-  }
-  close(fd);
-  return ok;
-}
-
 std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const std::string& script,
                                                           Profile* profile,
                                                           CompanionScriptOutput output,
-                                                          base::OnceClosure on_done) {
+                                                          base::OnceClosure on_done,
+                                                          std::optional<extensions::CallerContext> caller) {
   if (!output)
     output = base::BindRepeating(&PrintToStdout);
   if (!profile) {
     output.Run("no profile to play the script in; nothing played");
     return nullptr;
   }
-  auto player = std::make_unique<CompanionScriptPlayer>(profile, script, std::move(output),
-                                                        std::move(on_done));
+  auto player = std::make_unique<CompanionScriptPlayer>(
+      profile, script, std::move(output), std::move(on_done),
+      caller ? std::move(*caller) : CompanionScriptPlayer::SettingsPageCaller());
   player->Start();
   return player;
 }

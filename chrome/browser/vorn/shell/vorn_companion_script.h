@@ -12,6 +12,7 @@
 #include "base/memory/weak_ptr.h"
 #include "base/time/time.h"
 #include "base/values.h"
+#include "extensions/common/caller_context.h"
 
 class Profile;
 
@@ -31,20 +32,26 @@ using CompanionScriptOutput = base::RepeatingCallback<void(const std::string& li
 // companion extension, which cannot load under its own id in this build. Each
 // line of the script is one JSON object {"name": KEY, "value": VALUE,
 // "delay_ms": N}, "delay_ms" optional: the wait before that call. The calls
-// are made as the settings page at "chrome://settings/", through the API and
-// its checks for that caller. It prints each answer and every
-// "settingsPrivate.onPrefsChanged" event it hears, from the start until it is
-// destroyed. A line that is not such an object is reported with its line (and
-// column, for bad JSON) and skipped; blank lines are skipped silently.
+// are made through the API and its checks as the settings page at
+// "chrome://settings/", or as another caller the player is given (the
+// companion extension itself, where it is loaded under its id). It prints
+// each answer and every "settingsPrivate.onPrefsChanged" event it hears, from
+// the start until it is destroyed. A line that is not such an object is
+// reported with its line (and column, for bad JSON) and skipped; blank lines
+// are skipped silently.
 class CompanionScriptPlayer {
  public:
   CompanionScriptPlayer(Profile* profile,
                         const std::string& script,
                         CompanionScriptOutput output,
-                        base::OnceClosure on_done);
+                        base::OnceClosure on_done,
+                        extensions::CallerContext caller = SettingsPageCaller());
   CompanionScriptPlayer(const CompanionScriptPlayer&) = delete;
   CompanionScriptPlayer& operator=(const CompanionScriptPlayer&) = delete;
   ~CompanionScriptPlayer();
+
+  // The settings page at "chrome://settings/".
+  static extensions::CallerContext SettingsPageCaller();
 
   // Starts listening and posts the first step to the UI sequence.
   void Start();
@@ -67,6 +74,7 @@ class CompanionScriptPlayer {
   void Print(const std::string& line);
 
   Profile* const profile_;
+  const extensions::CallerContext caller_;
   std::vector<std::string> lines_;
   CompanionScriptOutput output_;
   base::OnceClosure on_done_;
@@ -87,19 +95,16 @@ class CompanionScriptPlayer {
 // The largest script file that is read.
 inline constexpr size_t kMaxCompanionScriptBytes = 16 * 1024 * 1024;
 
-// Reads the script file at |path|, which must be a regular file of at most
-// kMaxCompanionScriptBytes. The open never waits (a FIFO or a device is
-// refused, not read). On failure returns false and sets |error| to why, as a
-// phrase that follows the path ("is a folder, not a file").
-bool ReadCompanionScriptFile(const base::FilePath& path, std::string* script, std::string* error);
-
 // Starts playing |script| (the file's text) for |profile| on the current (UI)
 // sequence. The player keeps printing change events after the last line;
 // destroy it before |profile| goes. Null, after printing why, without a
-// profile. |on_done| runs after the last line's answer.
-std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const std::string& script,
-                                                          Profile* profile,
-                                                          CompanionScriptOutput output = {},
-                                                          base::OnceClosure on_done = {});
+// profile. |on_done| runs after the last line's answer. The calls and the
+// listener are made as |caller|, the settings page when none is given.
+std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(
+    const std::string& script,
+    Profile* profile,
+    CompanionScriptOutput output = {},
+    base::OnceClosure on_done = {},
+    std::optional<extensions::CallerContext> caller = std::nullopt);
 
 #endif  // CHROME_BROWSER_VORN_SHELL_VORN_COMPANION_SCRIPT_H_

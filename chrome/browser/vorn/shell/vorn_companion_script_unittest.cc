@@ -1,8 +1,5 @@
 #include "chrome/browser/vorn/shell/vorn_companion_script.h"
 
-#include <sys/stat.h>
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
@@ -203,61 +200,6 @@ TEST_F(CompanionScriptTest, TheSummaryCountsEachAnswerOnce) {
       summary = line;
   }
   EXPECT_EQ("done: 2 calls answered true, 2 failed, 1 bad line; still listening", summary);
-}
-
-struct ScriptFileCase {
-  const char* name;
-  // Makes the file at |path|; an empty script expected means a refusal.
-  void (*make)(const base::FilePath& path);
-  const char* error_start;
-};
-
-const ScriptFileCase kScriptFileCases[] = {
-    {"missing", [](const base::FilePath&) {}, "does not exist"},
-    {"folder", [](const base::FilePath& path) { CHECK(base::CreateDirectory(path)); },
-     "is a folder, not a file"},
-    {"fifo", [](const base::FilePath& path) { CHECK_EQ(0, mkfifo(path.value().c_str(), 0600)); },
-     "is not a regular file"},
-    {"oversized",
-     [](const base::FilePath& path) {
-       CHECK(base::WriteFile(path, std::string(kMaxCompanionScriptBytes + 1, '\n')));
-     },
-     "is over the limit of 16 MiB"},
-};
-
-class CompanionScriptFileTest : public testing::TestWithParam<ScriptFileCase> {};
-
-TEST_P(CompanionScriptFileTest, IsRefusedWithoutWaiting) {
-  base::ScopedTempDir dir;
-  ASSERT_TRUE(dir.CreateUniqueTempDir());
-  const base::FilePath path = dir.GetPath().Append("script.jsonl");
-  GetParam().make(path);
-  std::string script = "left over";
-  std::string error;
-  // A FIFO with no writer would block a plain open here.
-  EXPECT_FALSE(ReadCompanionScriptFile(path, &script, &error));
-  EXPECT_EQ(0u, error.rfind(GetParam().error_start, 0)) << error;
-  EXPECT_TRUE(script.empty() || script == "left over");
-}
-
-INSTANTIATE_TEST_SUITE_P(Files,
-                         CompanionScriptFileTest,
-                         testing::ValuesIn(kScriptFileCases),
-                         [](const testing::TestParamInfo<ScriptFileCase>& info) {
-                           return std::string(info.param.name);
-                         });
-
-TEST(CompanionScriptFileReadTest, ReadsAFileAtTheLimitWhole) {
-  base::ScopedTempDir dir;
-  ASSERT_TRUE(dir.CreateUniqueTempDir());
-  const base::FilePath path = dir.GetPath().Append("script.jsonl");
-  std::string text(kMaxCompanionScriptBytes, ' ');
-  text.replace(0, 5, "{}\n{}");
-  ASSERT_TRUE(base::WriteFile(path, text));
-  std::string script;
-  std::string error;
-  EXPECT_TRUE(ReadCompanionScriptFile(path, &script, &error)) << error;
-  EXPECT_EQ(text, script);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/task/sequenced_task_runner.h"
 #include "base/task/single_thread_task_runner.h"
 #include "ui/color/color_provider.h"
+#include "ui/events/event.h"
 #include "ui/native_theme/native_theme.h"
 #include "ui/views/widget/root_view.h"
 
@@ -168,6 +169,11 @@ const ui::ColorProvider* Widget::GetColorProvider() const {
       ui::NativeTheme::GetInstanceForNativeUi()->ShouldUseDarkColors()
           ? ui::ColorProviderManager::ColorMode::kDark
           : ui::ColorProviderManager::ColorMode::kLight);
+}
+
+void Widget::OnKeyEvent(ui::KeyEvent* event) {
+  if (contents_view_ && visible_)
+    contents_view_->OnEvent(event);
 }
 
 void Widget::ScheduleLayout() {

@@ -13,7 +13,8 @@
 
 namespace ui {
 class ColorProvider;
-}
+class KeyEvent;
+}  // namespace ui
 
 namespace views {
 
@@ -118,6 +119,10 @@ class Widget {
   const InitParams& GetInitParamsForTesting() const { return params_; }
 
   const ui::ColorProvider* GetColorProvider() const;
+
+  // A key typed while this widget has the keyboard. The stand-in keeps no
+  // focus: the contents view gets it.
+  void OnKeyEvent(ui::KeyEvent* event);
 
   // Layout runs on a posted task after the tree is invalidated (as the
   // platform lays out on its next frame), or now through this call.

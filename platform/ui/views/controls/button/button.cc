@@ -1,6 +1,7 @@
 #include "ui/views/controls/button/button.h"
 
 #include "ui/base/metadata/metadata_impl_macros.h"
+#include "ui/events/event.h"
 #include "ui/views/animation/ink_drop.h"
 #include "ui/views/animation/ink_drop_host.h"
 
@@ -31,6 +32,21 @@ void Button::SetState(ButtonState state) {
 
 std::u16string Button::GetTooltipText(const gfx::Point& p) const {
   return View::GetTooltipText(p);
+}
+
+bool Button::OnMousePressed(const ui::MouseEvent& event) {
+  if (!GetEnabled() || state_ == STATE_DISABLED || !event.IsLeftMouseButton())
+    return false;
+  SetState(STATE_PRESSED);
+  return true;
+}
+
+void Button::OnMouseReleased(const ui::MouseEvent& event) {
+  if (state_ != STATE_PRESSED)
+    return;
+  SetState(IsMouseHovered() ? STATE_HOVERED : STATE_NORMAL);
+  if (event.IsLeftMouseButton() && GetLocalBounds().Contains(event.location()))
+    NotifyClick();
 }
 
 void Button::NotifyClick() {

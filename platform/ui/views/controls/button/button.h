@@ -50,6 +50,9 @@ class Button : public View {
 
   // View:
   std::u16string GetTooltipText(const gfx::Point& p = gfx::Point()) const override;
+  // A left press arms the button; the release over it runs the press.
+  bool OnMousePressed(const ui::MouseEvent& event) override;
+  void OnMouseReleased(const ui::MouseEvent& event) override;
 
  protected:
   explicit Button(PressedCallback callback = PressedCallback());

@@ -3,6 +3,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <optional>
 
 #include "base/functional/callback.h"
@@ -28,7 +29,11 @@ class Widget;
 // and the closed callback only). Destroying the runner closes a menu it
 // still shows, telling nobody: the model may already be gone.
 //
-// The stand-in draws no menu; tests play the user through the "ForTesting"
+// The menu is drawn as the platform draws it: a menu widget (type
+// TYPE_MENU, a child of |parent|) at the anchor, holding a column of
+// MenuItemView rows. A click on a row chooses its item, or opens its
+// submenu in a second menu widget beside the row; Escape in a menu widget
+// dismisses the menu. Tests may also play the user through the "ForTesting"
 // calls, from a run hook or later.
 class MenuRunner {
  public:
@@ -92,6 +97,22 @@ class MenuRunner {
 
  private:
   void Close(bool notify);
+  // The model's item at |index| was chosen: the menu closes, then the item
+  // runs.
+  void Accept(ui::MenuModel* model, size_t index, int event_flags);
+  void OnRowActivated(ui::MenuModel* model, size_t index);
+  // |model| is the menu's or its open submenu's.
+  bool IsShownModel(const ui::MenuModel* model) const;
+  // A shown widget of rows for |model|, a child of |parent|, placed by
+  // |anchor| at |anchor_bounds| and kept inside |area| (screen coordinates).
+  std::unique_ptr<Widget> BuildMenuWidget(ui::MenuModel* model,
+                                          Widget* parent,
+                                          const gfx::Rect& area,
+                                          const gfx::Rect& anchor_bounds,
+                                          MenuAnchorPosition anchor);
+  // Shows the submenu of the model's item at |index| beside its row.
+  void OpenSubmenu(ui::MenuModel* model, size_t index);
+  void DestroyMenuWidgets();
 
   ui::MenuModel* const model_;
   // The model may die first (owners often declare it before the runner).
@@ -101,6 +122,10 @@ class MenuRunner {
   bool running_ = false;
   base::TimeTicks closing_event_time_;
   std::optional<RunArgs> last_run_args_;
+  // The shown menu, and the submenu open beside it, if any.
+  std::unique_ptr<Widget> menu_widget_;
+  std::unique_ptr<Widget> submenu_widget_;
+  base::WeakPtr<ui::MenuModel> submenu_model_weak_;
   base::WeakPtrFactory<MenuRunner> weak_factory_{this};
 };
 

@@ -9,6 +9,11 @@
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/color/chrome_color_mixers.h"
 #include "chrome/browser/ui/exclusive_access/exclusive_access_manager.h"
+#include "chrome/browser/ui/tabs/public/tab_interface.h"
+#include "chrome/browser/ui/tabs/split_tab_data.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/views/frame/contents_container_view.h"
+#include "content/public/browser/web_contents.h"
 #include "chrome/browser/ui/ui_features.h"
 #include "chrome/browser/ui/views/frame/horizontal_tab_strip_region_view_new.h"
 #include "chrome/browser/ui/views/frame/horizontal_tab_strip_region_view_old.h"
@@ -50,9 +55,12 @@ BrowserView::BrowserView(std::unique_ptr<Browser> browser) : browser_(std::move(
     side_panel_ = AddChildView(std::make_unique<SidePanel>());
     side_panel_coordinator_ = std::make_unique<SidePanelCoordinator>(browser_.get(), side_panel_);
   }
+  browser_->tab_strip_model()->AddObserver(this);
+  UpdateContentsForActiveTab();
 }
 
 BrowserView::~BrowserView() {
+  browser_->tab_strip_model()->RemoveObserver(this);
   // The views may look at the Browser and its features while they go.
   RemoveAllChildViews();
   top_container_ = nullptr;
@@ -86,6 +94,46 @@ BrowserView* BrowserView::GetBrowserViewForBrowser(const BrowserWindowInterface*
       return view;
   }
   return nullptr;
+}
+
+void BrowserView::OnTabStripModelChanged(TabStripModel* tab_strip_model,
+                                         const TabStripModelChange& change,
+                                         const TabStripSelectionChange& selection) {
+  UpdateContentsForActiveTab();
+}
+
+void BrowserView::OnSplitTabChanged(const SplitTabChange& change) {
+  UpdateContentsForActiveTab();
+}
+
+void BrowserView::UpdateContentsForActiveTab() {
+  if (!multi_contents_view_)
+    return;
+  TabStripModel* model = browser_->tab_strip_model();
+  const std::vector<ContentsContainerView*>& containers =
+      multi_contents_view_->contents_container_views();
+  tabs::TabInterface* active = model->GetActiveTab();
+  const split_tabs::SplitTabData* split =
+      active && active->GetSplit() ? model->GetSplitData(*active->GetSplit()) : nullptr;
+  std::vector<tabs::TabInterface*> halves = split ? split->ListTabs() : std::vector<tabs::TabInterface*>();
+  if (halves.size() != 2 || containers.size() < 2) {
+    multi_contents_view_->CloseSplitView();
+    for (ContentsContainerView* container : containers)
+      container->SetTabTitle(std::u16string());
+    return;
+  }
+  // The halves stand in tab-strip order, each naming its tab.
+  if (model->GetIndexOfWebContents(halves[0]->GetContents()) >
+      model->GetIndexOfWebContents(halves[1]->GetContents())) {
+    std::swap(halves[0], halves[1]);
+  }
+  for (size_t i = 0; i < 2; ++i) {
+    content::WebContents* contents = halves[i]->GetContents();
+    // A tab with no title yet reads as the platform's untitled tab does.
+    const std::u16string title = contents ? contents->GetTitle() : std::u16string();
+    containers[i]->SetTabTitle(title.empty() ? u"New Tab" : title);
+  }
+  multi_contents_view_->ShowSplitView(split->visual_data().split_ratio());
 }
 
 void BrowserView::Layout() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/views/view.h"
 
@@ -20,7 +21,7 @@ class Widget;
 // The view of one browser window: the top container (tab strip and
 // toolbar), and below it the contents area and, on its right, the side
 // panel. It owns its Browser and is the contents view of the window widget.
-class BrowserView : public views::View {
+class BrowserView : public views::View, public TabStripModelObserver {
   METADATA_HEADER(BrowserView, views::View);
 
  public:
@@ -53,11 +54,20 @@ class BrowserView : public views::View {
   // Browser); null where there is no side panel.
   SidePanelCoordinator* side_panel_coordinator() { return side_panel_coordinator_.get(); }
 
+  // TabStripModelObserver: the contents area follows the active tab, both
+  // halves of its split when it is in one.
+  void OnTabStripModelChanged(TabStripModel* tab_strip_model,
+                              const TabStripModelChange& change,
+                              const TabStripSelectionChange& selection) override;
+  void OnSplitTabChanged(const SplitTabChange& change) override;
+
  protected:
   // views::View:
   void Layout() override;
 
  private:
+  void UpdateContentsForActiveTab();
+
   // Declared first so that it goes last: everything below may use it.
   std::unique_ptr<Browser> browser_;
   std::unique_ptr<ExclusiveAccessManager> exclusive_access_manager_;

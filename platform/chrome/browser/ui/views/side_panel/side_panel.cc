@@ -1,10 +1,16 @@
 #include "chrome/browser/ui/views/side_panel/side_panel.h"
 
+#include <algorithm>
+
+#include "base/functional/bind.h"
 #include "base/values.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "components/prefs/pref_service.h"
 #include "ui/base/metadata/metadata_impl_macros.h"
+#include "ui/views/accessibility/view_accessibility.h"
 #include "ui/views/background.h"
+#include "ui/views/controls/button/label_button.h"
+#include "ui/views/controls/label.h"
 
 namespace {
 
@@ -15,6 +21,34 @@ const char kSidePanelIdToWidth[] = "side_panel.id_to_width";
 SidePanel::SidePanel() {
   SetVisible(false);
   SetBackground(views::CreateSolidBackground(kColorSidePanelBackground));
+  title_ = AddChildView(std::make_unique<views::Label>());
+  title_->SetHorizontalAlignment(gfx::ALIGN_LEFT);
+  close_button_ = AddChildView(std::make_unique<views::LabelButton>(
+      base::BindRepeating(
+          [](SidePanel* panel) {
+            if (panel->on_close_)
+              panel->on_close_.Run();
+          },
+          base::Unretained(this)),
+      u"\u00D7"));
+  close_button_->SetTooltipText(u"Close");
+  close_button_->GetViewAccessibility().SetName(u"Close");
+}
+
+void SidePanel::SetTitle(const std::u16string& title) {
+  title_->SetText(title);
+}
+
+const std::u16string& SidePanel::GetTitle() const {
+  return title_->GetText();
+}
+
+void SidePanel::Layout() {
+  constexpr int kPadding = 12;
+  const int header = std::min(kHeaderHeight, height());
+  close_button_->SetBounds(std::max(0, width() - header), 0, std::min(header, width()), header);
+  title_->SetBounds(kPadding, 0, std::max(0, close_button_->x() - kPadding), header);
+  views::View::Layout();
 }
 
 SidePanel::~SidePanel() = default;

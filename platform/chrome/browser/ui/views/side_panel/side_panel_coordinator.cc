@@ -4,6 +4,8 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_window/public/unowned_user_data_host_lookup.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "base/functional/bind.h"
+#include "chrome/browser/ui/views/side_panel/extensions/extension_side_panel_manager.h"
 #include "chrome/browser/ui/views/side_panel/side_panel.h"
 #include "content/public/browser/web_contents.h"
 
@@ -14,12 +16,25 @@ SidePanelCoordinator::SidePanelCoordinator(Browser* browser, SidePanel* side_pan
   if (side_panel_) {
     side_panel_->AddObserver(this);
     side_panel_->SetProfilePrefs(browser_->profile() ? browser_->profile()->GetPrefs() : nullptr);
+    // The header's close button; the panel goes before this coordinator.
+    side_panel_->SetCloseCallback(base::BindRepeating(
+        [](SidePanelCoordinator* coordinator) {
+          coordinator->Close(SidePanelEntryHideReason::kSidePanelClosed,
+                             /*suppress_animations=*/false);
+        },
+        base::Unretained(this)));
+  }
+  if (browser_->profile()) {
+    extension_side_panel_manager_ =
+        std::make_unique<ExtensionSidePanelManager>(browser_->profile(), &window_registry_);
   }
 }
 
 SidePanelCoordinator::~SidePanelCoordinator() {
-  if (side_panel_)
+  if (side_panel_) {
+    side_panel_->SetCloseCallback(base::RepeatingClosure());
     side_panel_->RemoveObserver(this);
+  }
 }
 
 std::optional<SidePanelUI::UniqueKey> SidePanelCoordinator::GetUniqueKeyForKey(
@@ -50,6 +65,7 @@ void SidePanelCoordinator::Show(const UniqueKey& entry,
   if (!side_panel_)
     return;
   side_panel_->SetShownEntry(shown->key().id(), shown->GetDefaultContentWidth());
+  side_panel_->SetTitle(shown->name());
   side_panel_->UpdateWidthOnEntryChanged();
   side_panel_->SetVisible(true);
 }

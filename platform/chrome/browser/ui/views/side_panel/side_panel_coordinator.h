@@ -1,6 +1,7 @@
 #ifndef CHROME_BROWSER_UI_VIEWS_SIDE_PANEL_SIDE_PANEL_COORDINATOR_H_
 #define CHROME_BROWSER_UI_VIEWS_SIDE_PANEL_SIDE_PANEL_COORDINATOR_H_
 
+#include <memory>
 #include <optional>
 
 #include "base/memory/raw_ptr.h"
@@ -10,6 +11,7 @@
 #include "ui/views/view_observer.h"
 
 class Browser;
+class ExtensionSidePanelManager;
 class SidePanel;
 
 // The side-panel UI of one window: keeps the window's entries, resolves keys
@@ -49,6 +51,9 @@ class SidePanelCoordinator : public SidePanelUI, public views::ViewObserver {
   const raw_ptr<Browser> browser_;
   raw_ptr<SidePanel> side_panel_;
   SidePanelRegistry window_registry_;
+  // Registers the panels that extensions declare; after the registry, which
+  // it fills.
+  std::unique_ptr<ExtensionSidePanelManager> extension_side_panel_manager_;
   std::optional<UniqueKey> current_key_;
   std::optional<SidePanelEntryHideReason> last_hide_reason_;
   ui::ScopedUnownedUserData<SidePanelUI> scoped_unowned_user_data_;

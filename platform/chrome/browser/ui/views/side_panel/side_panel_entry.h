@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <optional>
+#include <string>
 
 #include "chrome/browser/ui/views/side_panel/side_panel_entry_id.h"
 #include "extensions/common/extension_id.h"
@@ -43,10 +44,14 @@ class SidePanelEntry {
   const Key& key() const { return key_; }
   // The panel's width for this entry until the user picks another.
   int GetDefaultContentWidth() const { return default_content_width_; }
+  // The title of the panel's header while it shows this entry.
+  const std::u16string& name() const { return name_; }
+  void set_name(std::u16string name) { name_ = std::move(name); }
 
  private:
   const Key key_;
   const int default_content_width_;
+  std::u16string name_;
 };
 
 #endif  // CHROME_BROWSER_UI_VIEWS_SIDE_PANEL_SIDE_PANEL_ENTRY_H_
