@@ -164,6 +164,60 @@ bool ReadFileToString(const FilePath& path, std::string* contents) {
   return ReadFileToStringWithMaxSize(path, contents, std::numeric_limits<size_t>::max());
 }
 
+RegularFileRead ReadRegularFileToString(const FilePath& path,
+                                        size_t max_size,
+                                        std::string* contents,
+                                        int* error_number) {
+  ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
+  contents->clear();
+  auto failed = [error_number](int error) {
+    if (error_number)
+      *error_number = error;
+    return error == ENOENT ? RegularFileRead::kMissing : RegularFileRead::kFailed;
+  };
+  auto kind_of = [max_size](const struct stat& st) {
+    if (S_ISDIR(st.st_mode))
+      return RegularFileRead::kFolder;
+    if (!S_ISREG(st.st_mode))
+      return RegularFileRead::kNotRegular;
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > max_size)
+      return RegularFileRead::kTooLarge;
+    return RegularFileRead::kOk;
+  };
+  // Looked at before the open: opening a device may do things.
+  struct stat st;
+  if (stat(path.value().c_str(), &st) != 0)
+    return failed(errno);
+  if (RegularFileRead kind = kind_of(st); kind != RegularFileRead::kOk)
+    return kind;
+  // O_NONBLOCK and the fstat() in case something else took the file's place
+  // since the look.
+  const int fd = open(path.value().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0)
+    return failed(errno);
+  RegularFileRead result =
+      fstat(fd, &st) == 0 ? kind_of(st) : failed(errno);
+  // The file may grow while it is read; the limit holds for what is read.
+  char buf[65536];
+  while (result == RegularFileRead::kOk) {
+    const ssize_t n = read(fd, buf, sizeof(buf));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      result = failed(errno);
+    else if (n == 0)
+      break;
+    else if (contents->size() + static_cast<size_t>(n) > max_size)
+      result = RegularFileRead::kTooLarge;
+    else
+      contents->append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  if (result != RegularFileRead::kOk)
+    contents->clear();
+  return result;
+}
+
 std::optional<std::string> ReadFileToBytes(const FilePath& path) {
   std::string data;
   if (!ReadFileToString(path, &data))

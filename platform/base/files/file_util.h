@@ -24,6 +24,18 @@ bool ReadFileToString(const FilePath& path, std::string* contents);
 bool ReadFileToStringWithMaxSize(const FilePath& path, std::string* contents, size_t max_size);
 std::optional<std::string> ReadFileToBytes(const FilePath& path);
 
+// A file that came from outside (the user, another program) is read only when
+// it is a regular file of at most |max_size| bytes; a link is followed to a
+// regular file only. Nothing else is opened, and the open never waits, so a
+// FIFO in the file's place cannot hold the reader up, nor a link to /dev/zero
+// read until memory runs out. |contents| is empty unless the result is kOk;
+// for kFailed, |error_number| (when given) is the errno.
+enum class RegularFileRead { kOk, kMissing, kFolder, kNotRegular, kTooLarge, kFailed };
+RegularFileRead ReadRegularFileToString(const FilePath& path,
+                                        size_t max_size,
+                                        std::string* contents,
+                                        int* error_number = nullptr);
+
 // Writes |data| as the whole file (created or truncated). Not atomic; see
 // ImportantFileWriter for that.
 bool WriteFile(const FilePath& filename, std::string_view data);

@@ -1,9 +1,6 @@
 #include "components/prefs/json_pref_store.h"
 
 #include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -14,54 +11,6 @@
 #include "base/logging.h"
 #include "base/task/sequenced_task_runner.h"
 #include "components/prefs/pref_registry.h"
-
-namespace {
-
-enum class FileRead { kOk, kMissing, kUnreadable };
-
-// Reads the preferences file when it is a regular file of at most
-// JsonPrefStore::kMaxFileSize bytes. A link is followed (a user may link
-// "Local State" elsewhere) but only to a regular file. Nothing else is opened
-// for reading, and the open never waits: a FIFO in place of the file would
-// otherwise hold start-up for ever, a link to /dev/zero read until memory
-// runs out.
-FileRead ReadPrefsFile(const base::FilePath& path, std::string* text) {
-  text->clear();
-  base::stat_wrapper_t st;
-  if (base::File::Stat(path, &st) != 0)
-    return errno == ENOENT ? FileRead::kMissing : FileRead::kUnreadable;
-  if (!S_ISREG(st.st_mode) || st.st_size > JsonPrefStore::kMaxFileSize)
-    return FileRead::kUnreadable;
-  // O_NONBLOCK in case something else took the file's place since the stat.
-  const int fd = open(path.value().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0)
-    return errno == ENOENT ? FileRead::kMissing : FileRead::kUnreadable;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-            st.st_size <= JsonPrefStore::kMaxFileSize;
-  // The file may grow while it is read; the limit holds for what is read.
-  const size_t limit = static_cast<size_t>(JsonPrefStore::kMaxFileSize);
-  char buf[65536];
-  while (ok) {
-    const ssize_t n = read(fd, buf, sizeof(buf));
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      ok = false;
-    } else if (n == 0) {
-      break;
-    } else if (text->size() + static_cast<size_t>(n) > limit) {
-      ok = false;
-    } else {
-      text->append(buf, static_cast<size_t>(n));
-    }
-  }
-  close(fd);
-  if (!ok)
-    text->clear();
-  return ok ? FileRead::kOk : FileRead::kUnreadable;
-}
-
-}  // namespace
 
 JsonPrefStore::JsonPrefStore(const base::FilePath& path) : path_(path) {}
 
@@ -101,18 +50,21 @@ PersistentPrefStore::PrefReadError JsonPrefStore::ReadPrefs() {
   // What a killed write left behind; no write of this store has run yet.
   base::ImportantFileWriter::DeleteLeftoverTemporaryFiles(path_);
   std::string text;
-  switch (ReadPrefsFile(path_, &text)) {
-    case FileRead::kMissing:
+  // A link is followed (a user may link "Local State" elsewhere), to a
+  // regular file only.
+  switch (base::ReadRegularFileToString(path_, kMaxFileSize, &text)) {
+    case base::RegularFileRead::kOk:
+      break;
+    case base::RegularFileRead::kMissing:
       read_error_ = PREF_READ_ERROR_NO_FILE;
       return read_error_;
-    case FileRead::kUnreadable:
-      // Unreadable: leave it where it is and never write over it.
+    default:
+      // Unreadable (a FIFO, a device, a folder, too large): leave it where it
+      // is and never write over it.
       read_error_ = PREF_READ_ERROR_ACCESS_DENIED;
       writable_ = false;
       LOG(ERROR) << "Can't read the preferences file " << path_;
       return read_error_;
-    case FileRead::kOk:
-      break;
   }
   // Text nested deeper than the reader goes counts as corrupt.
   std::optional<base::Value> value = base::JSONReader::Read(text, base::JSON_PARSE_RFC);

@@ -1,12 +1,8 @@
 #include "chrome/browser/vorn/shell/vorn_script_file.h"
 
-#include <errno.h>
-#include <fcntl.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdint>
+#include "base/files/file_util.h"
 
 namespace {
 
@@ -24,49 +20,25 @@ bool ReadScriptFile(const base::FilePath& path,
                     size_t max_size,
                     std::string* contents,
                     std::string* error) {
-  contents->clear();
-  // Non-blocking, so that opening a FIFO does not wait for a writer; it is
-  // refused below.
-  const int fd = open(path.value().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    *error = errno == ENOENT ? "does not exist" : std::string("can't be opened: ") + strerror(errno);
-    return false;
+  int error_number = 0;
+  switch (base::ReadRegularFileToString(path, max_size, contents, &error_number)) {
+    case base::RegularFileRead::kOk:
+      return true;
+    case base::RegularFileRead::kMissing:
+      *error = "does not exist";
+      break;
+    case base::RegularFileRead::kFolder:
+      *error = "is a folder, not a file";
+      break;
+    case base::RegularFileRead::kNotRegular:
+      *error = "is not a regular file (a FIFO, socket or device)";
+      break;
+    case base::RegularFileRead::kTooLarge:
+      *error = OverTheLimit(max_size);
+      break;
+    case base::RegularFileRead::kFailed:
+      *error = std::string("can't be read: ") + strerror(error_number);
+      break;
   }
-  struct stat info;
-  bool ok = false;
-  if (fstat(fd, &info) != 0) {
-    *error = std::string("can't be examined: ") + strerror(errno);
-  } else if (S_ISDIR(info.st_mode)) {
-    *error = "is a folder, not a file";
-  } else if (!S_ISREG(info.st_mode)) {
-    *error = "is not a regular file (a FIFO, socket or device)";
-  } else if (static_cast<uint64_t>(info.st_size) > max_size) {
-    *error = OverTheLimit(max_size);
-  } else {
-    // The file may grow while it is read; the limit holds for what is read.
-    ok = true;
-    char buffer[64 * 1024];
-    while (true) {
-      const ssize_t n = read(fd, buffer, sizeof(buffer));
-      if (n < 0 && errno == EINTR)
-        continue;
-      if (n < 0) {
-        *error = std::string("can't be read: ") + strerror(errno);
-        ok = false;
-        break;
-      }
-      if (n == 0)
-        break;
-      if (contents->size() + static_cast<size_t>(n) > max_size) {
-        *error = OverTheLimit(max_size);
-        ok = false;
-        break;
-      }
-      contents->append(buffer, static_cast<size_t>(n));
-    }
-  }
-  close(fd);
-  if (!ok)
-    contents->clear();
-  return ok;
+  return false;
 }

@@ -152,6 +152,23 @@ std::string DescribeMenu(views::Widget* menu) {
   return text;
 }
 
+// |item| as a dictionary when the rail gives it a button: a non-empty
+// string "id" and the string members |required|.
+const base::Value::Dict* ButtonItem(const base::Value& item,
+                                    const std::vector<const char*>& required) {
+  const base::Value::Dict* dict = item.GetIfDict();
+  if (!dict)
+    return nullptr;
+  const std::string* id = dict->FindString("id");
+  if (!id || id->empty())
+    return nullptr;
+  for (const char* key : required) {
+    if (!dict->FindString(key))
+      return nullptr;
+  }
+  return dict;
+}
+
 // The index of the item with |id| among the items of |list| that get a
 // button; each such item is a dictionary with a non-empty string "id" and
 // the string members |required|. The item's "name" goes to |name|.
@@ -161,16 +178,10 @@ std::optional<size_t> ButtonIndexOf(const base::Value::List& list,
                                     std::string* name) {
   size_t index = 0;
   for (const base::Value& item : list) {
-    const base::Value::Dict* dict = item.GetIfDict();
+    const base::Value::Dict* dict = ButtonItem(item, required);
     if (!dict)
       continue;
-    const std::string* item_id = dict->FindString("id");
-    bool complete = item_id && !item_id->empty();
-    for (const char* key : required)
-      complete = complete && dict->FindString(key);
-    if (!complete)
-      continue;
-    if (*item_id == id) {
+    if (*dict->FindString("id") == id) {
       *name = *dict->FindString("name");
       return index;
     }
@@ -181,17 +192,8 @@ std::optional<size_t> ButtonIndexOf(const base::Value::List& list,
 
 size_t CountButtons(const base::Value::List& list, const std::vector<const char*>& required) {
   size_t count = 0;
-  std::string unused;
-  for (const base::Value& item : list) {
-    const base::Value::Dict* dict = item.GetIfDict();
-    if (!dict)
-      continue;
-    const std::string* item_id = dict->FindString("id");
-    bool complete = item_id && !item_id->empty();
-    for (const char* key : required)
-      complete = complete && dict->FindString(key);
-    count += complete ? 1 : 0;
-  }
+  for (const base::Value& item : list)
+    count += ButtonItem(item, required) ? 1 : 0;
   return count;
 }
 
