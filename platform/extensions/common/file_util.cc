@@ -7,12 +7,22 @@
 namespace extensions {
 namespace file_util {
 
+namespace {
+
+// Far above any real manifest; what is larger is not one.
+constexpr size_t kMaxManifestSize = 16 * 1024 * 1024;
+
+}  // namespace
+
 std::optional<base::Value::Dict> LoadManifest(const base::FilePath& extension_path,
                                               const char* manifest_filename,
                                               std::string* error) {
   base::FilePath manifest_path = extension_path.Append(manifest_filename);
   std::string text;
-  if (!base::PathExists(manifest_path) || !base::ReadFileToString(manifest_path, &text)) {
+  // Only a regular file: a FIFO in the manifest's place must not hold the
+  // loader (and the profile's start) up.
+  if (base::ReadRegularFileToString(manifest_path, kMaxManifestSize, &text) !=
+      base::RegularFileRead::kOk) {
     *error = manifest_errors::kManifestUnreadable;
     return std::nullopt;
   }

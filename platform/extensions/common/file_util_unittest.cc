@@ -1,6 +1,10 @@
 #include "extensions/common/file_util.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -54,13 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
         ManifestCase{"String", R"("x")", false, "Manifest file is invalid"}),
     [](const testing::TestParamInfo<ManifestCase>& info) { return info.param.name; });
 
-TEST(LoadManifestFolderTest, AFolderNamedLikeTheManifestIsUnreadable) {
-  base::ScopedTempDir dir;
-  ASSERT_TRUE(dir.CreateUniqueTempDir());
-  ASSERT_TRUE(base::CreateDirectory(dir.GetPath().Append(kManifestFilename)));
-  std::string error;
-  EXPECT_FALSE(file_util::LoadManifest(dir.GetPath(), kManifestFilename, &error));
-  EXPECT_EQ("Manifest file is missing or unreadable", error);
+// What stands in the manifest's place and is no regular file is unreadable,
+// without the load waiting on it.
+TEST(LoadManifestFolderTest, WhatIsNoRegularFileIsUnreadable) {
+  for (const char* kind : {"folder", "fifo", "device"}) {
+    SCOPED_TRACE(kind);
+    base::ScopedTempDir dir;
+    ASSERT_TRUE(dir.CreateUniqueTempDir());
+    const base::FilePath manifest = dir.GetPath().Append(kManifestFilename);
+    if (std::string_view(kind) == "folder")
+      ASSERT_TRUE(base::CreateDirectory(manifest));
+    else if (std::string_view(kind) == "fifo")
+      ASSERT_EQ(0, mkfifo(manifest.value().c_str(), 0600));
+    else
+      ASSERT_EQ(0, symlink("/dev/zero", manifest.value().c_str()));
+    std::string error;
+    EXPECT_FALSE(file_util::LoadManifest(dir.GetPath(), kManifestFilename, &error));
+    EXPECT_EQ("Manifest file is missing or unreadable", error);
+  }
 }
 
 }  // namespace

@@ -34,8 +34,12 @@ CrashReportDatabase::~CrashReportDatabase() = default;
 
 bool CrashReportDatabase::GetUploadsEnabled() const {
   std::string text;
-  if (!base::ReadFileToStringWithMaxSize(settings_path(), &text, kMaxSettingsSize))
+  // The settings file lies in the user-data folder, where anything may stand
+  // in its place; only a small regular file is read.
+  if (base::ReadRegularFileToString(settings_path(), kMaxSettingsSize, &text) !=
+      base::RegularFileRead::kOk) {
     return false;
+  }
   std::optional<base::Value::Dict> settings = base::JSONReader::ReadDict(text);
   if (!settings)
     return false;

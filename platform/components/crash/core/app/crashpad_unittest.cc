@@ -1,5 +1,7 @@
 #include "components/crash/core/app/crashpad.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,17 @@ TEST(CrashReportDatabaseTest, DamagedSettingsReadAsOff) {
     EXPECT_FALSE(database->GetUploadsEnabled()) << text;
   }
   // A damaged file is replaced by the next write.
+  EXPECT_TRUE(database->SetUploadsEnabled(true));
+  EXPECT_TRUE(database->GetUploadsEnabled());
+}
+
+TEST(CrashReportDatabaseTest, AFifoInPlaceOfTheSettingsReadsAsOffWithoutWaiting) {
+  base::ScopedTempDir temp_dir;
+  ASSERT_TRUE(temp_dir.CreateUniqueTempDir());
+  auto database = CrashReportDatabase::Initialize(temp_dir.GetPath());
+  ASSERT_TRUE(database);
+  ASSERT_EQ(0, mkfifo(database->settings_path().value().c_str(), 0600));
+  EXPECT_FALSE(database->GetUploadsEnabled());
   EXPECT_TRUE(database->SetUploadsEnabled(true));
   EXPECT_TRUE(database->GetUploadsEnabled());
 }
