@@ -23,12 +23,12 @@
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/test/base/scoped_testing_local_state.h"
 #include "chrome/test/base/scoped_testing_network_service.h"
-#include "services/network/public/cpp/resource_request.h"
-#include "services/network/url_loader.h"
-#include "url/gurl.h"
 #include "chrome/test/base/testing_profile.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/web_contents.h"
+#include "services/network/public/cpp/resource_request.h"
+#include "services/network/url_loader.h"
+#include "url/gurl.h"
 
 namespace vorn {
 
