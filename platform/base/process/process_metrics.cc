@@ -2,8 +2,12 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/syscall.h>
+#include <sys/sysinfo.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -78,12 +82,31 @@ bool IsExitedState(char state) {
   return state == 'Z' || state == 'X' || state == 'x';
 }
 
-int64_t ClockTicksPerSecond() {
-  static const int64_t ticks = [] {
-    long n = sysconf(_SC_CLK_TCK);
-    return n > 0 ? static_cast<int64_t>(n) : int64_t{100};
+uint64_t PageSize() {
+  static const uint64_t size = [] {
+    long n = sysconf(_SC_PAGESIZE);
+    return n > 0 ? static_cast<uint64_t>(n) : uint64_t{4096};
   }();
-  return ticks;
+  return size;
+}
+
+std::optional<bool>& SwapInUseOverride() {
+  static NoDestructor<std::optional<bool>> in_use;
+  return *in_use;
+}
+
+// While nothing is swapped out anywhere, no process has swapped-out memory.
+bool SwapInUse() {
+  if (SwapInUseOverride().has_value())
+    return *SwapInUseOverride();
+  struct sysinfo info;
+  if (sysinfo(&info) != 0)
+    return true;  // Unknown: take the file that has every figure.
+  return info.totalswap > info.freeswap;
+}
+
+int OpenPidfd(ProcessHandle process) {
+  return static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(process), 0u));
 }
 
 }  // namespace
@@ -124,6 +147,8 @@ expected<size_t, ProcessUsageError> ProcessMetrics::ProcFile::Read(ProcessHandle
         return unexpected(fd.error());
       fd_ = fd.value();
     }
+    // One read gives the whole file when it fits; only a full buffer asks
+    // for more.
     size_t length = 0;
     int error = 0;
     while (length + 1 < size) {
@@ -134,9 +159,9 @@ expected<size_t, ProcessUsageError> ProcessMetrics::ProcFile::Read(ProcessHandle
         error = errno;
         break;
       }
-      if (n == 0)
-        break;
       length += static_cast<size_t>(n);
+      if (n == 0 || length + 1 < size)
+        break;
     }
     if (error == 0) {
       buffer[length] = '\0';
@@ -147,6 +172,66 @@ expected<size_t, ProcessUsageError> ProcessMetrics::ProcFile::Read(ProcessHandle
       return unexpected(ErrorFromErrno(error));
   }
   return unexpected(ProcessUsageError::kProcessNotFound);
+}
+
+ProcessMetrics::CpuClock::~CpuClock() {
+  Close();
+}
+
+void ProcessMetrics::CpuClock::Close() {
+  if (pidfd_ >= 0)
+    close(pidfd_);
+  pidfd_ = -1;
+}
+
+bool ProcessMetrics::CpuClock::HasExited() const {
+  pollfd entry = {pidfd_, POLLIN, 0};
+  int n;
+  do {
+    n = poll(&entry, 1, 0);
+  } while (n < 0 && errno == EINTR);
+  // A pidfd is readable once its process has exited.
+  return n != 0;
+}
+
+expected<bool, ProcessUsageError> ProcessMetrics::CpuClock::Open(ProcessHandle process) {
+  Close();
+  if (process <= 0)
+    return false;
+  pidfd_ = OpenPidfd(process);
+  if (pidfd_ < 0) {
+    const int error = errno;
+    if (error == ESRCH || error == EINVAL)
+      return false;
+    return unexpected(ProcessUsageError::kSystemError);
+  }
+  if (clock_getcpuclockid(static_cast<pid_t>(process), &clock_) != 0) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+expected<TimeDelta, ProcessUsageError> ProcessMetrics::CpuClock::Read(ProcessHandle process) {
+  // The kept pidfd, or (if its process has exited) a fresh one for whatever
+  // process now has the id; an exited one that has not been reaped yet runs
+  // no more and counts as gone.
+  if (pidfd_ < 0 || HasExited()) {
+    auto opened = Open(process);
+    if (!opened.has_value())
+      return unexpected(opened.error());
+    if (!opened.value() || HasExited())
+      return unexpected(ProcessUsageError::kProcessNotFound);
+  }
+  timespec now;
+  if (clock_gettime(clock_, &now) != 0) {
+    return unexpected(errno == EINVAL ? ProcessUsageError::kProcessNotFound
+                                      : ProcessUsageError::kSystemError);
+  }
+  if (now.tv_sec >= INT64_MAX / Time::kMicrosecondsPerSecond)
+    return TimeDelta::Max();
+  return Microseconds(static_cast<int64_t>(now.tv_sec) * Time::kMicrosecondsPerSecond +
+                      now.tv_nsec / 1000);
 }
 
 ProcessMetrics::ProcessMetrics(ProcessHandle process) : process_(process) {}
@@ -176,7 +261,40 @@ void ProcessMetrics::SetFactoryForTesting(FactoryForTesting factory) {
   FactoryOverride() = std::move(factory);
 }
 
+// static
+void ProcessMetrics::SetSwapInUseForTesting(std::optional<bool> in_use) {
+  SwapInUseOverride() = in_use;
+}
+
 expected<ProcessMemoryInfo, ProcessUsageError> ProcessMetrics::GetMemoryInfo() const {
+  return SwapInUse() ? ReadStatus() : ReadStatm();
+}
+
+expected<ProcessMemoryInfo, ProcessUsageError> ProcessMetrics::ReadStatm() const {
+  char buffer[256];
+  auto length = statm_file_.Read(process_, buffer, sizeof(buffer));
+  if (!length.has_value())
+    return unexpected(length.error());
+  // Pages: size, resident, shared (file-backed and shared memory), ...
+  std::string_view statm(buffer, length.value());
+  uint64_t fields[3] = {0, 0, 0};
+  for (uint64_t& field : fields) {
+    const size_t end = statm.find(' ');
+    if (end == std::string_view::npos || !ParseUint64(statm.substr(0, end), &field))
+      return unexpected(ProcessUsageError::kSystemError);
+    statm.remove_prefix(end + 1);
+  }
+  // An exited process that is not yet reaped has no address space left.
+  if (fields[0] == 0)
+    return unexpected(ProcessUsageError::kProcessNotFound);
+  if (fields[2] > fields[1] || fields[1] - fields[2] > UINT64_MAX / PageSize())
+    return unexpected(ProcessUsageError::kSystemError);
+  ProcessMemoryInfo info;
+  info.phys_footprint = (fields[1] - fields[2]) * PageSize();
+  return info;
+}
+
+expected<ProcessMemoryInfo, ProcessUsageError> ProcessMetrics::ReadStatus() const {
   char buffer[8192];
   auto length = status_file_.Read(process_, buffer, sizeof(buffer));
   if (!length.has_value())
@@ -202,62 +320,7 @@ expected<ProcessMemoryInfo, ProcessUsageError> ProcessMetrics::GetMemoryInfo() c
 }
 
 expected<TimeDelta, ProcessUsageError> ProcessMetrics::GetCumulativeCPUUsage() {
-  char buffer[2048];
-  auto length = stat_file_.Read(process_, buffer, sizeof(buffer));
-  if (!length.has_value())
-    return unexpected(length.error());
-  std::string_view stat(buffer, length.value());
-
-  // The command name in parentheses may hold spaces and parentheses itself;
-  // the fields start after the last ')'.
-  size_t close_paren = stat.rfind(')');
-  if (close_paren == std::string_view::npos)
-    return unexpected(ProcessUsageError::kSystemError);
-  std::string_view fields = stat.substr(close_paren + 1);
-
-  // After the name: state (field 3) ... utime (field 14), stime (field 15).
-  constexpr int kStateIndex = 0;
-  constexpr int kUtimeIndex = 11;
-  constexpr int kStimeIndex = 12;
-  uint64_t utime = 0;
-  uint64_t stime = 0;
-  bool have_utime = false;
-  bool have_stime = false;
-  int index = 0;
-  size_t pos = 0;
-  while (pos < fields.size() && index <= kStimeIndex) {
-    pos = fields.find_first_not_of(" \n", pos);
-    if (pos == std::string_view::npos)
-      break;
-    size_t end = fields.find_first_of(" \n", pos);
-    if (end == std::string_view::npos)
-      end = fields.size();
-    std::string_view field = fields.substr(pos, end - pos);
-    if (index == kStateIndex && !field.empty() && IsExitedState(field[0]))
-      return unexpected(ProcessUsageError::kProcessNotFound);
-    if (index == kUtimeIndex)
-      have_utime = ParseUint64(field, &utime);
-    if (index == kStimeIndex)
-      have_stime = ParseUint64(field, &stime);
-    ++index;
-    pos = end;
-  }
-  if (!have_utime || !have_stime)
-    return unexpected(ProcessUsageError::kSystemError);
-
-  const uint64_t ticks = utime + stime;
-  if (ticks < utime)
-    return unexpected(ProcessUsageError::kSystemError);
-  const uint64_t per_second = static_cast<uint64_t>(ClockTicksPerSecond());
-  // Whole seconds and the remainder separately, so no tick count overflows
-  // the microsecond product.
-  const uint64_t seconds = ticks / per_second;
-  const uint64_t remainder = ticks % per_second;
-  if (seconds > static_cast<uint64_t>(INT64_MAX / Time::kMicrosecondsPerSecond) - 1)
-    return TimeDelta::Max();
-  return Microseconds(static_cast<int64_t>(seconds) * Time::kMicrosecondsPerSecond +
-                      static_cast<int64_t>(remainder * Time::kMicrosecondsPerSecond /
-                                           per_second));
+  return cpu_clock_.Read(process_);
 }
 
 }  // namespace base
