@@ -10,6 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string_view>
 #include <utility>
 
@@ -96,13 +97,24 @@ std::optional<bool>& SwapInUseOverride() {
 }
 
 // While nothing is swapped out anywhere, no process has swapped-out memory.
+// The kernel is asked at most every 100 ms, so one round of samples over
+// many processes asks once.
 bool SwapInUse() {
   if (SwapInUseOverride().has_value())
     return *SwapInUseOverride();
-  struct sysinfo info;
-  if (sysinfo(&info) != 0)
-    return true;  // Unknown: take the file that has every figure.
-  return info.totalswap > info.freeswap;
+  static std::atomic<int64_t> next_check_ns{0};
+  static std::atomic<bool> in_use{true};
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  const int64_t now_ns = static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  if (now_ns >= next_check_ns.load(std::memory_order_relaxed)) {
+    struct sysinfo info;
+    // Unknown: take the file that has every figure.
+    in_use.store(sysinfo(&info) != 0 || info.totalswap > info.freeswap,
+                 std::memory_order_relaxed);
+    next_check_ns.store(now_ns + 100'000'000, std::memory_order_relaxed);
+  }
+  return in_use.load(std::memory_order_relaxed);
 }
 
 int OpenPidfd(ProcessHandle process) {
