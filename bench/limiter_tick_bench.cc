@@ -20,6 +20,7 @@
 
 #include "base/files/scoped_temp_dir.h"
 #include "base/logging.h"
+#include "base/process/process_metrics.h"
 #include "base/test/scoped_fake_process_metrics.h"
 #include "base/test/task_environment.h"
 #include "chrome/browser/prefs/browser_prefs.h"
@@ -153,13 +154,25 @@ void BM_LimiterTick(benchmark::State& state) {
   LimiterHarness harness(MakeLocalState(dir.GetPath().Append("Local State")));
   harness.AddRenderers(children.pids());
   BareSampler floor(children.pids());
+  // The stand-in's metrics objects alone, for telling the stand-in's share
+  // of the tick from the Limiter's own.
+  std::vector<std::unique_ptr<base::ProcessMetrics>> metrics;
+  for (pid_t pid : children.pids())
+    metrics.push_back(base::ProcessMetrics::CreateProcessMetrics(pid));
+  auto read_metrics = [&] {
+    for (auto& m : metrics) {
+      benchmark::DoNotOptimize(m->GetMemoryInfo());
+      benchmark::DoNotOptimize(m->GetCumulativeCPUUsage());
+    }
+  };
+  read_metrics();
 
   vorn::StartLimiter();
   harness.Tick();  // First samples open the files.
   benchmark::DoNotOptimize(floor.Sample());
 
   using Clock = std::chrono::steady_clock;
-  Clock::duration floor_time{}, tick_time{};
+  Clock::duration floor_time{}, tick_time{}, metrics_time{};
   int64_t rounds = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
@@ -169,6 +182,11 @@ void BM_LimiterTick(benchmark::State& state) {
     Clock::time_point end = Clock::now();
     floor_time += middle - start;
     tick_time += end - middle;
+    state.PauseTiming();
+    const Clock::time_point metrics_start = Clock::now();
+    read_metrics();
+    metrics_time += Clock::now() - metrics_start;
+    state.ResumeTiming();
     ++rounds;
   }
   auto us = [&](Clock::duration d) {
@@ -179,6 +197,7 @@ void BM_LimiterTick(benchmark::State& state) {
   state.counters["ratio"] = us(tick_time) / us(floor_time);
   state.counters["tick_us_per_process"] = us(tick_time) / count;
   state.counters["floor_us_per_process"] = us(floor_time) / count;
+  state.counters["metrics_only_ratio"] = us(metrics_time) / us(floor_time);
 }
 BENCHMARK(BM_LimiterTick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -5,12 +5,14 @@
 #include <poll.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/epoll.h>
 #include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -121,6 +123,81 @@ int OpenPidfd(ProcessHandle process) {
   return static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(process), 0u));
 }
 
+// True when |pidfd| is readable: its process has exited.
+bool PidfdReadable(int pidfd) {
+  pollfd entry = {pidfd, POLLIN, 0};
+  int n;
+  do {
+    n = poll(&entry, 1, 0);
+  } while (n < 0 && errno == EINTR);
+  return n != 0;
+}
+
+int64_t MonotonicNanoseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Tells every metrics object at once which watched processes have exited:
+// one epoll set holds the pidfd of each, and one look at it serves all reads
+// made within a millisecond, so a round of samples over many processes makes
+// one call for all of them instead of one each. A process is thus seen as
+// exited at most a millisecond late, as if it had been read that much
+// earlier.
+class ExitWatcher {
+ public:
+  static ExitWatcher* Get() {
+    static NoDestructor<ExitWatcher> watcher;
+    return watcher->epoll_fd_ >= 0 ? watcher.get() : nullptr;
+  }
+
+  ExitWatcher() : epoll_fd_(epoll_create1(EPOLL_CLOEXEC)) {}
+  ExitWatcher(const ExitWatcher&) = delete;
+  ExitWatcher& operator=(const ExitWatcher&) = delete;
+
+  // Starts watching |pidfd|; |exited| is set once its process has exited.
+  bool Watch(int pidfd, std::atomic<bool>* exited) {
+    // One report is enough: an exited pidfd stays readable.
+    epoll_event event = {};
+    event.events = EPOLLIN | EPOLLONESHOT;
+    event.data.ptr = exited;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return epoll_ctl(epoll_fd_, EPOLL_CTL_ADD, pidfd, &event) == 0;
+  }
+
+  void Unwatch(int pidfd) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, pidfd, nullptr);
+  }
+
+  // Brings every watched flag up to date, unless that was done within the
+  // last millisecond.
+  void Refresh() {
+    const int64_t now = MonotonicNanoseconds();
+    if (now < next_refresh_ns_.load(std::memory_order_acquire))
+      return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (now < next_refresh_ns_.load(std::memory_order_relaxed))
+      return;
+    epoll_event events[64];
+    int n;
+    do {
+      do {
+        n = epoll_wait(epoll_fd_, events, 64, 0);
+      } while (n < 0 && errno == EINTR);
+      for (int i = 0; i < n; ++i)
+        static_cast<std::atomic<bool>*>(events[i].data.ptr)->store(true);
+    } while (n == 64);
+    next_refresh_ns_.store(now + 1'000'000, std::memory_order_release);
+  }
+
+ private:
+  const int epoll_fd_;
+  std::mutex mutex_;
+  std::atomic<int64_t> next_refresh_ns_{0};
+};
+
 }  // namespace
 
 ProcessMetrics::ProcFile::~ProcFile() {
@@ -191,19 +268,20 @@ ProcessMetrics::CpuClock::~CpuClock() {
 }
 
 void ProcessMetrics::CpuClock::Close() {
+  if (watched_)
+    ExitWatcher::Get()->Unwatch(pidfd_);
+  watched_ = false;
+  exited_.store(false);
   if (pidfd_ >= 0)
     close(pidfd_);
   pidfd_ = -1;
 }
 
-bool ProcessMetrics::CpuClock::HasExited() const {
-  pollfd entry = {pidfd_, POLLIN, 0};
-  int n;
-  do {
-    n = poll(&entry, 1, 0);
-  } while (n < 0 && errno == EINTR);
-  // A pidfd is readable once its process has exited.
-  return n != 0;
+bool ProcessMetrics::CpuClock::HasExited() {
+  if (!watched_)
+    return PidfdReadable(pidfd_);
+  ExitWatcher::Get()->Refresh();
+  return exited_.load();
 }
 
 expected<bool, ProcessUsageError> ProcessMetrics::CpuClock::Open(ProcessHandle process) {
@@ -221,6 +299,12 @@ expected<bool, ProcessUsageError> ProcessMetrics::CpuClock::Open(ProcessHandle p
     Close();
     return false;
   }
+  if (PidfdReadable(pidfd_)) {
+    exited_.store(true);
+    return true;
+  }
+  ExitWatcher* watcher = ExitWatcher::Get();
+  watched_ = watcher && watcher->Watch(pidfd_, &exited_);
   return true;
 }
 
@@ -232,7 +316,7 @@ expected<TimeDelta, ProcessUsageError> ProcessMetrics::CpuClock::Read(ProcessHan
     auto opened = Open(process);
     if (!opened.has_value())
       return unexpected(opened.error());
-    if (!opened.value() || HasExited())
+    if (!opened.value() || exited_.load())
       return unexpected(ProcessUsageError::kProcessNotFound);
   }
   timespec now;

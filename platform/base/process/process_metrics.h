@@ -3,6 +3,7 @@
 
 #include <time.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -117,10 +118,14 @@ class ProcessMetrics {
     expected<bool, ProcessUsageError> Open(ProcessHandle process);
     void Close();
     // True once the pidfd's process has exited (zombie or reaped).
-    bool HasExited() const;
+    bool HasExited();
 
     int pidfd_ = -1;
     clockid_t clock_ = 0;
+    // Whether the process-wide exit watcher holds |pidfd_|, and what it
+    // found; without it, each read asks the pidfd itself.
+    bool watched_ = false;
+    std::atomic<bool> exited_{false};
   };
 
   expected<ProcessMemoryInfo, ProcessUsageError> ReadStatm() const;
