@@ -1,7 +1,10 @@
-// A rebuild of the app rail against its floor: the bare decoding and
-// resizing of the same icons, measured in the same run. Every rebuild
-// decodes and resizes every icon again, so the goal is a ratio of at most
-// 1.15 and a cost that grows linearly with the number of apps.
+// A rebuild of the app rail against its floor, measured in the same run:
+// the least work that gives the same icons, written bare in bench/icon_floor.h
+// (base64 through OpenSSL, libpng's row reader, a two-pass Lanczos-3 to 24 by
+// 24). Every rebuild decodes and resizes every icon again, so the goal is a
+// ratio of at most 1.2 and a cost that grows linearly with the number of apps.
+
+#include <stdlib.h>
 
 #include <chrono>
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/icon_floor.h"
 #include "base/base64.h"
 #include "base/test/task_environment.h"
 #include "base/values.h"
@@ -21,11 +25,8 @@
 #include "chrome/browser/vorn/vorn_app_rail_prefs.h"
 #include "chrome/test/base/scoped_testing_local_state.h"
 #include "chrome/test/base/testing_profile.h"
-#include "skia/ext/image_operations.h"
 #include "third_party/skia/include/core/SkBitmap.h"
 #include "ui/gfx/codec/png_codec.h"
-#include "ui/gfx/image/image.h"
-#include "ui/gfx/image/image_skia_operations.h"
 #include "ui/views/widget/widget.h"
 
 namespace {
@@ -79,17 +80,19 @@ base::Value::List AppsList(int count, int variant) {
   return apps;
 }
 
-// What a rebuild cannot avoid: base64, PNG decoding and the resize.
+// What a rebuild cannot avoid: base64, PNG decoding and the resize of
+// every icon, with no project code.
 void DecodeAndResize(int count) {
   const Icons& icons = GetIcons(count);
+  std::string bytes;
+  std::vector<uint32_t> pixels;
+  uint32_t icon[24 * 24];
   for (int i = 0; i < count; ++i) {
-    std::string bytes;
-    base::Base64Decode(std::string_view(icons.data_url[i]).substr(22), &bytes);
-    const gfx::Image image = gfx::Image::CreateFrom1xPNGBytes(
-        reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    gfx::ImageSkia resized = gfx::ImageSkiaOperations::CreateResizedImage(
-        image.AsImageSkia(), skia::ImageOperations::RESIZE_BEST, gfx::Size(24, 24));
-    benchmark::DoNotOptimize(resized);
+    if (!icon_floor::IconFromBase64(std::string_view(icons.data_url[i]).substr(22), &bytes,
+                                    &pixels, icon, 24)) {
+      abort();
+    }
+    benchmark::DoNotOptimize(icon);
   }
 }
 
@@ -134,6 +137,7 @@ void BM_AppRailRebuild(benchmark::State& state) {
   state.counters["floor_ms"] = floor_ms;
   state.counters["ratio"] = floor_ms > 0 ? rebuild_ms / floor_ms : 0;
   state.counters["rebuild_us_per_app"] = rebuild_ms * 1000 / count;
+  state.counters["floor_us_per_app"] = floor_ms * 1000 / count;
 }
 
 BENCHMARK(BM_AppRailRebuild)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,16 @@
-// The Limiter's tick against the bare cost of reading each process's metrics
-// once, over real child processes, and the Local State writes of an idle run.
+// The Limiter's tick against its floor over real child processes, measured in
+// the same run: per process one read of the kept /proc/<pid>/statm and one
+// read of the process's CPU-time clock, written bare here with no project
+// code. Also the Local State writes of an idle run.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <string>
 
 #include <chrono>
 #include <memory>
@@ -88,8 +95,57 @@ std::unique_ptr<PrefService> MakeLocalState(const base::FilePath& file) {
   return std::make_unique<PrefService>(registry, std::make_unique<JsonPrefStore>(file));
 }
 
+// The least work that gives a tick its numbers: resident minus shared
+// pages from a kept statm file, and the CPU-time clock.
+class BareSampler {
+ public:
+  explicit BareSampler(const std::vector<pid_t>& pids) {
+    for (pid_t pid : pids) {
+      Process p;
+      const std::string path = "/proc/" + std::to_string(pid) + "/statm";
+      p.statm = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (p.statm < 0 || clock_getcpuclockid(pid, &p.clock) != 0)
+        abort();
+      processes_.push_back(p);
+    }
+  }
+  ~BareSampler() {
+    for (const Process& p : processes_)
+      close(p.statm);
+  }
+  // Sum of the anonymous bytes and of the processor time of every process.
+  std::pair<uint64_t, int64_t> Sample() const {
+    uint64_t memory = 0;
+    int64_t cpu_ns = 0;
+    char buffer[128];
+    for (const Process& p : processes_) {
+      const ssize_t n = pread(p.statm, buffer, sizeof(buffer) - 1, 0);
+      if (n <= 0)
+        abort();
+      buffer[n] = '\0';
+      char* end = nullptr;
+      strtoull(buffer, &end, 10);
+      const uint64_t resident = strtoull(end, &end, 10);
+      const uint64_t shared = strtoull(end, &end, 10);
+      memory += (resident - shared) * 4096;
+      timespec ts;
+      if (clock_gettime(p.clock, &ts) != 0)
+        abort();
+      cpu_ns += ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
+    }
+    return {memory, cpu_ns};
+  }
+
+ private:
+  struct Process {
+    int statm = -1;
+    clockid_t clock = 0;
+  };
+  std::vector<Process> processes_;
+};
+
 // Reports the tick's time and, as counters, the floor measured in the same
-// run and their ratio (goal: at most 1.3 at 1000 processes).
+// run and their ratio (goal: at most 1.3 at 1000 processes, linear).
 void BM_LimiterTick(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ChildProcesses children(count);
@@ -97,32 +153,40 @@ void BM_LimiterTick(benchmark::State& state) {
   CHECK(dir.CreateUniqueTempDir());
   LimiterHarness harness(MakeLocalState(dir.GetPath().Append("Local State")));
   harness.AddRenderers(children.pids());
-
-  std::vector<std::unique_ptr<base::ProcessMetrics>> floor_metrics;
+  BareSampler floor(children.pids());
+  // The stand-in's metrics objects alone, for telling the stand-in's share
+  // of the tick from the Limiter's own.
+  std::vector<std::unique_ptr<base::ProcessMetrics>> metrics;
   for (pid_t pid : children.pids())
-    floor_metrics.push_back(base::ProcessMetrics::CreateProcessMetrics(pid));
+    metrics.push_back(base::ProcessMetrics::CreateProcessMetrics(pid));
+  auto read_metrics = [&] {
+    for (auto& m : metrics) {
+      benchmark::DoNotOptimize(m->GetMemoryInfo());
+      benchmark::DoNotOptimize(m->GetCumulativeCPUUsage());
+    }
+  };
+  read_metrics();
 
   vorn::StartLimiter();
   harness.Tick();  // First samples open the files.
-  for (auto& metrics : floor_metrics) {
-    benchmark::DoNotOptimize(metrics->GetMemoryInfo());
-    benchmark::DoNotOptimize(metrics->GetCumulativeCPUUsage());
-  }
+  benchmark::DoNotOptimize(floor.Sample());
 
   using Clock = std::chrono::steady_clock;
-  Clock::duration floor_time{}, tick_time{};
+  Clock::duration floor_time{}, tick_time{}, metrics_time{};
   int64_t rounds = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
-    for (auto& metrics : floor_metrics) {
-      benchmark::DoNotOptimize(metrics->GetMemoryInfo());
-      benchmark::DoNotOptimize(metrics->GetCumulativeCPUUsage());
-    }
+    benchmark::DoNotOptimize(floor.Sample());
     Clock::time_point middle = Clock::now();
     harness.Tick();
     Clock::time_point end = Clock::now();
     floor_time += middle - start;
     tick_time += end - middle;
+    state.PauseTiming();
+    const Clock::time_point metrics_start = Clock::now();
+    read_metrics();
+    metrics_time += Clock::now() - metrics_start;
+    state.ResumeTiming();
     ++rounds;
   }
   auto us = [&](Clock::duration d) {
@@ -132,6 +196,8 @@ void BM_LimiterTick(benchmark::State& state) {
   state.counters["tick_us"] = us(tick_time);
   state.counters["ratio"] = us(tick_time) / us(floor_time);
   state.counters["tick_us_per_process"] = us(tick_time) / count;
+  state.counters["floor_us_per_process"] = us(floor_time) / count;
+  state.counters["metrics_only_ratio"] = us(metrics_time) / us(floor_time);
 }
 BENCHMARK(BM_LimiterTick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

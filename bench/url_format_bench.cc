@@ -1,7 +1,10 @@
 // The address bar formats the URL on every keystroke. A chrome URL is shown
-// as its vorn alias, which costs a scheme replacement and a second format of
-// the copy; this measures that against an https URL of the same length, in
-// the same run, and reports the ratio (goal: at most 2.2).
+// as its vorn alias, which costs a copy of the URL with the scheme replaced
+// and the format of that copy. The floor, measured in the same run, is that
+// least work done bare: the URL library's copy of the chrome URL with the
+// vorn scheme, plus the platform's format of an https URL of the same length
+// (a URL the display rule does not touch). Reported: the ratio to that floor,
+// and to the https format alone (goal: at most 2.2).
 
 #include <chrono>
 #include <string>
@@ -72,24 +75,32 @@ void BM_ChromeToHttpsRatio(benchmark::State& state) {
     return;
   }
   constexpr int kBatch = 64;
+  GURL::Replacements vorn_scheme;
+  vorn_scheme.SetSchemeStr("vorn");
   std::chrono::nanoseconds chrome_time{0};
   std::chrono::nanoseconds https_time{0};
+  std::chrono::nanoseconds copy_time{0};
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i)
       benchmark::DoNotOptimize(Format(https_url));
     const auto t1 = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i)
-      benchmark::DoNotOptimize(Format(chrome_url));
+      benchmark::DoNotOptimize(chrome_url.ReplaceComponents(vorn_scheme));
     const auto t2 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kBatch; ++i)
+      benchmark::DoNotOptimize(Format(chrome_url));
+    const auto t3 = std::chrono::steady_clock::now();
     https_time += t1 - t0;
-    chrome_time += t2 - t1;
+    copy_time += t2 - t1;
+    chrome_time += t3 - t2;
   }
-  const double ratio = https_time.count() > 0
-                           ? static_cast<double>(chrome_time.count()) /
-                                 static_cast<double>(https_time.count())
-                           : 0.0;
+  auto per = [](std::chrono::nanoseconds a, std::chrono::nanoseconds b) {
+    return b.count() > 0 ? static_cast<double>(a.count()) / static_cast<double>(b.count()) : 0.0;
+  };
+  const double ratio = per(chrome_time, https_time);
   state.counters["spec_length"] = static_cast<double>(chrome_url.spec().size());
+  state.counters["chrome_over_floor"] = per(chrome_time, https_time + copy_time);
   state.counters["chrome_over_https"] = ratio;
   state.counters["goal"] = kGoalRatio;
   state.counters["within_goal"] = ratio <= kGoalRatio ? 1 : 0;

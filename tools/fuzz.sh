@@ -3,12 +3,14 @@
 # UndefinedBehaviorSanitizer, and runs each from its seed corpus for a fixed
 # number of inputs with a fixed seed, all targets side by side. Exits non-zero
 # when any target crashes, hangs, leaks or fails a check; the input that did
-# it is left in out/fuzz/artifacts/.
+# it is left in the build folder's artifacts/ (out/fuzz/artifacts/ by default).
 #
 #   tools/fuzz.sh                       every target, 20000 inputs each
 #   tools/fuzz.sh json_reader_fuzzer    only the targets named
 #   RUNS=1000000 tools/fuzz.sh          a longer run
 #   JOBS=4 tools/fuzz.sh                build with 4 jobs (default: all cores)
+#   FUZZ_BUILD=out/ci tools/fuzz.sh     use that build folder (tools/test.sh
+#                                       shares its sanitizer build this way)
 #
 # The seed corpora are only read: inputs found during a run go to a
 # temporary folder.
@@ -17,7 +19,7 @@ cd "$(dirname "$0")/.."
 
 bash tools/install_deps.sh
 
-build=out/fuzz
+build=${FUZZ_BUILD:-out/fuzz}
 jobs=${JOBS:-$(nproc)}
 runs=${RUNS:-20000}
 

@@ -1,8 +1,12 @@
 #ifndef BASE_PROCESS_PROCESS_METRICS_H_
 #define BASE_PROCESS_PROCESS_METRICS_H_
 
+#include <time.h>
+
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/functional/callback.h"
 #include "base/process/process_handle.h"
@@ -22,18 +26,24 @@ enum class ProcessUsageError {
 
 struct ProcessMemoryInfo {
   // Physical memory charged to the process, in bytes. On Linux this is the
-  // process's resident anonymous memory plus what of it was swapped out
-  // ("RssAnon" + "VmSwap" of /proc/<pid>/status): the memory that exists only
-  // because of this process, as macOS's task footprint counts it. Mapped
-  // files and shared memory are left out; they are counted by no one process.
+  // process's resident anonymous memory plus what of it was swapped out: the
+  // memory that exists only because of this process, as macOS's task
+  // footprint counts it. Mapped files and shared memory are left out; they
+  // are counted by no one process.
   uint64_t phys_footprint = 0;
 };
 
 // Reads the resource use of one process. A metrics object is made once for a
 // process and asked again and again: it opens what it reads on first use and
-// keeps it open, so each sample is a read, not an open.
+// keeps it open, so each sample is one read, not an open.
 //
-// If the process an open file refers to is gone, the files are opened once
+// Memory comes from /proc/<pid>/statm (resident minus shared pages is the
+// resident anonymous memory); only while the machine has swap in use does it
+// come from /proc/<pid>/status instead, the one file that also holds the
+// swapped-out part. Processor time comes from the process's CPU-time clock,
+// with a pidfd telling whether the process has exited.
+//
+// If the process a kept file or pidfd refers to is gone, they are opened once
 // more by id, so an id that now names a new process reads that process (its
 // cumulative processor time then starts again from its own start).
 class ProcessMetrics {
@@ -66,6 +76,10 @@ class ProcessMetrics {
   // it started.
   [[nodiscard]] virtual expected<TimeDelta, ProcessUsageError> GetCumulativeCPUUsage();
 
+  // While set, the machine's swap is taken to be in use (true) or not
+  // (false) instead of asking the kernel; std::nullopt asks again.
+  static void SetSwapInUseForTesting(std::optional<bool> in_use);
+
  protected:
   explicit ProcessMetrics(ProcessHandle process);
 
@@ -89,9 +103,38 @@ class ProcessMetrics {
     int fd_ = -1;
   };
 
+  // The process's CPU-time clock and a pidfd of the process it belongs to.
+  class CpuClock {
+   public:
+    CpuClock() = default;
+    CpuClock(const CpuClock&) = delete;
+    CpuClock& operator=(const CpuClock&) = delete;
+    ~CpuClock();
+
+    expected<TimeDelta, ProcessUsageError> Read(ProcessHandle process);
+
+   private:
+    // Opens a pidfd of whatever process now has the id; false when none.
+    expected<bool, ProcessUsageError> Open(ProcessHandle process);
+    void Close();
+    // True once the pidfd's process has exited (zombie or reaped).
+    bool HasExited();
+
+    int pidfd_ = -1;
+    clockid_t clock_ = 0;
+    // Whether the process-wide exit watcher holds |pidfd_|, and what it
+    // found; without it, each read asks the pidfd itself.
+    bool watched_ = false;
+    std::atomic<bool> exited_{false};
+  };
+
+  expected<ProcessMemoryInfo, ProcessUsageError> ReadStatm() const;
+  expected<ProcessMemoryInfo, ProcessUsageError> ReadStatus() const;
+
   const ProcessHandle process_;
+  mutable ProcFile statm_file_{"statm"};
   mutable ProcFile status_file_{"status"};
-  ProcFile stat_file_{"stat"};
+  CpuClock cpu_clock_;
 };
 
 }  // namespace base

@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,90 @@ class BusyChild {
   ScopedTempDir temp_dir_;
   Process process_;
 };
+
+// The figures as /proc/<pid>/status and /proc/<pid>/stat state them, read
+// afresh each time: the slow way that statm and the CPU-time clock replace.
+std::optional<uint64_t> StatusFootprint(ProcessId pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  std::optional<uint64_t> anonymous;
+  uint64_t swapped = 0;
+  while (std::getline(file, line)) {
+    std::istringstream fields(line);
+    std::string key;
+    uint64_t kilobytes = 0;
+    fields >> key >> kilobytes;
+    if (key == "RssAnon:")
+      anonymous = kilobytes * 1024;
+    if (key == "VmSwap:")
+      swapped = kilobytes * 1024;
+  }
+  if (!anonymous)
+    return std::nullopt;
+  return *anonymous + swapped;
+}
+
+std::optional<TimeDelta> StatProcessorTime(ProcessId pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const size_t close_paren = stat.rfind(')');
+  if (close_paren == std::string::npos)
+    return std::nullopt;
+  std::istringstream fields(stat.substr(close_paren + 1));
+  std::string field;
+  uint64_t utime = 0, stime = 0;
+  for (int i = 0; i <= 12 && fields >> field; ++i) {
+    if (i == 11)
+      utime = std::stoull(field);
+    if (i == 12)
+      stime = std::stoull(field);
+  }
+  const int64_t ticks_per_second = sysconf(_SC_CLK_TCK);
+  return Microseconds(static_cast<int64_t>(utime + stime) * 1'000'000 / ticks_per_second);
+}
+
+// Real children, busy and idle, read both ways: the footprint is the same
+// number whichever file gives it (statm, or status as while swap is in use),
+// and the processor time agrees with stat's tick counts, which the kernel
+// truncates to whole ticks separately for user and system time.
+TEST(ProcessMetricsTest, StatmAndCpuClockGiveWhatStatusAndStatGive) {
+  BusyChild busy;
+  ASSERT_TRUE(busy.process().IsValid());
+  Process idle = LaunchProcess(std::vector<std::string>{"/bin/sleep", "1000"}, LaunchOptions());
+  ASSERT_TRUE(idle.IsValid());
+  const int64_t tick_us = 1'000'000 / sysconf(_SC_CLK_TCK);
+  // Let the busy child run up some processor time first.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  for (ProcessId pid : {busy.process().Pid(), idle.Pid()}) {
+    SCOPED_TRACE(pid);
+    for (bool swap_in_use : {false, true}) {
+      SCOPED_TRACE(swap_in_use ? "swap in use" : "no swap in use");
+      ProcessMetrics::SetSwapInUseForTesting(swap_in_use);
+      std::unique_ptr<ProcessMetrics> metrics = ProcessMetrics::CreateProcessMetrics(pid);
+      // Sample twice, so the second reads through the kept files.
+      for (int round = 0; round < 2; ++round) {
+        // A footprint can move between two reads; it must equal the status
+        // figure read just before or just after.
+        const std::optional<uint64_t> before = StatusFootprint(pid);
+        auto memory = metrics->GetMemoryInfo();
+        const std::optional<uint64_t> after = StatusFootprint(pid);
+        ASSERT_TRUE(before && after && memory.has_value());
+        EXPECT_TRUE(memory->phys_footprint == *before || memory->phys_footprint == *after)
+            << memory->phys_footprint << " vs " << *before << "/" << *after;
+
+        const std::optional<TimeDelta> stat_before = StatProcessorTime(pid);
+        auto cpu = metrics->GetCumulativeCPUUsage();
+        const std::optional<TimeDelta> stat_after = StatProcessorTime(pid);
+        ASSERT_TRUE(stat_before && stat_after && cpu.has_value());
+        EXPECT_GE(cpu.value(), *stat_before);
+        EXPECT_LT(cpu.value(), *stat_after + Microseconds(2 * tick_us));
+      }
+    }
+  }
+  ProcessMetrics::SetSwapInUseForTesting(std::nullopt);
+  idle.Terminate(0, /*wait=*/true);
+}
 
 TEST(ProcessMetricsTest, BusyChildUsesGrowingProcessorTimeAndHasAFootprint) {
   BusyChild child;

@@ -1,6 +1,7 @@
 #include "content/public/browser/render_process_host.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "base/check.h"
@@ -10,9 +11,10 @@
 namespace content {
 namespace {
 
-// Hosts by id; ids grow, so this is also creation order.
-std::map<int, RenderProcessHost*>& AllHosts() {
-  static base::NoDestructor<std::map<int, RenderProcessHost*>> hosts;
+// Hosts by id, found in constant time: every sampling tick looks each one
+// up. Ids grow, so sorted ids are creation order.
+std::unordered_map<int, RenderProcessHost*>& AllHosts() {
+  static base::NoDestructor<std::unordered_map<int, RenderProcessHost*>> hosts;
   return *hosts;
 }
 
@@ -56,6 +58,7 @@ RenderProcessHost::iterator RenderProcessHost::AllHostsIterator() {
   ids.reserve(AllHosts().size());
   for (const auto& [id, host] : AllHosts())
     ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
   return iterator(std::move(ids));
 }
 

@@ -16,9 +16,14 @@ class PNGCodec {
  public:
   PNGCodec() = delete;
 
+  // The most pixels a decode accepts: 2048 by 2048 (4 megapixels), far above
+  // any icon, so no stored image can hold the UI thread for long.
+  static constexpr uint64_t kMaxDecodedPixels = uint64_t{2048} * 2048;
+
   // Decodes PNG data into a premultiplied 32-bit bitmap. Returns false, with
   // |bitmap| reset, for data that libpng refuses (truncated, bad CRC of a
-  // critical chunk, bad header) or an image too large to hold.
+  // critical chunk, bad header) or whose header declares more than
+  // kMaxDecodedPixels; the size is checked before any pixel is inflated.
   static bool Decode(const unsigned char* input, size_t input_size, SkBitmap* bitmap);
 
   // Encodes a 32-bit bitmap as an 8-bit RGBA PNG (RGB when
