@@ -133,9 +133,13 @@ void Limiter::OnSampleTimer() {
   PublishStatus(ram, cpu);
 }
 
+Limiter::SampledProcess::SampledProcess() = default;
+Limiter::SampledProcess::SampledProcess(SampledProcess&&) = default;
+Limiter::SampledProcess& Limiter::SampledProcess::operator=(SampledProcess&&) = default;
+Limiter::SampledProcess::~SampledProcess() = default;
+
 void Limiter::SampleAllProcesses(base::TimeDelta elapsed) {
-  seen_.clear();
-  cpu_share_.clear();
+  ++tick_;
   total_memory_ = 0;
   total_cpu_ = base::TimeDelta();
 
@@ -150,8 +154,7 @@ void Limiter::SampleAllProcesses(base::TimeDelta elapsed) {
     SampleProcess(it.GetData().GetProcess(), elapsed);
 
   // A process that went away loses its history; a reused id starts anew.
-  std::erase_if(metrics_, [&](const auto& entry) { return !seen_.contains(entry.first); });
-  std::erase_if(cpu_time_, [&](const auto& entry) { return !seen_.contains(entry.first); });
+  std::erase_if(processes_, [&](const auto& entry) { return entry.second.seen_in_tick != tick_; });
 }
 
 void Limiter::ApplyMemoryRule(int32_t ram) {
@@ -201,53 +204,58 @@ void Limiter::PublishStatus(int32_t ram, int32_t cpu) {
 
 void Limiter::SampleProcess(const base::Process& process, base::TimeDelta elapsed) {
   const int32_t pid = process.Pid();
-  if (pid == 0 || seen_.contains(pid))
+  if (pid == 0)
     return;
-  seen_.insert(pid);
-
-  std::unique_ptr<base::ProcessMetrics>& metrics = metrics_[pid];
-  if (!metrics) {
-    metrics = base::ProcessMetrics::CreateProcessMetrics(
+  SampledProcess& sampled = processes_[pid];
+  if (sampled.seen_in_tick == tick_)
+    return;
+  sampled.seen_in_tick = tick_;
+  sampled.cpu_share.reset();
+  if (!sampled.metrics) {
+    sampled.metrics = base::ProcessMetrics::CreateProcessMetrics(
         pid, content::ChildProcessTaskPortProvider::GetInstance());
   }
 
-  if (auto memory = metrics->GetMemoryInfo(); memory.has_value()) {
+  if (auto memory = sampled.metrics->GetMemoryInfo(); memory.has_value()) {
     const uint64_t footprint = memory->phys_footprint;
     const uint64_t room = static_cast<uint64_t>(std::numeric_limits<int64_t>::max() - total_memory_);
     total_memory_ += static_cast<int64_t>(std::min(footprint, room));
   }
 
-  auto usage = metrics->GetCumulativeCPUUsage();
+  auto usage = sampled.metrics->GetCumulativeCPUUsage();
   if (!usage.has_value())
     return;
   const base::TimeDelta current = usage.value();
-  auto previous = cpu_time_.find(pid);
-  if (previous != cpu_time_.end() && elapsed.is_positive() && current >= previous->second) {
-    const base::TimeDelta used = current - previous->second;
+  if (sampled.cpu_time && elapsed.is_positive() && current >= *sampled.cpu_time) {
+    const base::TimeDelta used = current - *sampled.cpu_time;
     total_cpu_ += used;
-    cpu_share_[pid] = (used * 100.0) / (elapsed * base::SysInfo::NumberOfProcessors());
+    sampled.cpu_share = (used * 100.0) / (elapsed * base::SysInfo::NumberOfProcessors());
   }
-  cpu_time_[pid] = current;
+  sampled.cpu_time = current;
+}
+
+std::optional<double> Limiter::CpuShareOf(int32_t process_id) const {
+  auto it = processes_.find(process_id);
+  if (it == processes_.end() || it->second.seen_in_tick != tick_)
+    return std::nullopt;
+  return it->second.cpu_share;
 }
 
 void Limiter::DiscardBusiestCandidate() {
   std::vector<DiscardCandidate> candidates;
   ForEachCurrentBrowserWindowInterfaceOrderedByCreation(
       [&](BrowserWindowInterface* browser) { return CollectDiscardCandidates(&candidates, browser); });
-  if (candidates.empty() || cpu_share_.empty())
+  if (candidates.empty())
     return;
-  auto share = [&](const DiscardCandidate& c) {
-    auto it = cpu_share_.find(c.process_id);
-    return it == cpu_share_.end() ? 0.0 : it->second;
-  };
+  auto share = [&](const DiscardCandidate& c) { return CpuShareOf(c.process_id).value_or(0.0); };
   const DiscardCandidate* best = &candidates.front();
   for (const DiscardCandidate& candidate : candidates) {
     // Strictly greater: ties keep the earlier window, then the lower index.
     if (share(*best) < share(candidate))
       best = &candidate;
   }
-  auto best_share = cpu_share_.find(best->process_id);
-  if (best_share == cpu_share_.end() || best_share->second < kMinimumShareToDiscard)
+  const std::optional<double> best_share = CpuShareOf(best->process_id);
+  if (!best_share || *best_share < kMinimumShareToDiscard)
     return;
   resource_coordinator::LifecycleUnit* unit =
       resource_coordinator::TabLifecycleUnitSource::GetLifecycleUnit(best->contents);

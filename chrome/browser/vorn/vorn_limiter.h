@@ -2,9 +2,9 @@
 #define CHROME_BROWSER_VORN_VORN_LIMITER_H_
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <set>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "base/memory/raw_ptr.h"
@@ -74,14 +74,34 @@ class Limiter {
   void DiscardBusiestCandidate();
   void PublishStatus(int32_t ram_mb, int32_t cpu_percent);
 
+  // What the Limiter keeps of one process from tick to tick. The metrics
+  // reader stays open between samples, as the platform's readers are meant
+  // to be used.
+  struct SampledProcess {
+    SampledProcess();
+    SampledProcess(SampledProcess&&);
+    SampledProcess& operator=(SampledProcess&&);
+    ~SampledProcess();
+
+    std::unique_ptr<base::ProcessMetrics> metrics;
+    // The processor time read at the last tick that could read it.
+    std::optional<base::TimeDelta> cpu_time;
+    // The share of the whole machine used since the tick before, when this
+    // tick could measure it.
+    std::optional<double> cpu_share;
+    // The tick that last found the process.
+    uint64_t seen_in_tick = 0;
+  };
+
+  // The share |process_id| used over the last interval, when measured.
+  std::optional<double> CpuShareOf(int32_t process_id) const;
+
   const base::UnguessableToken owner_token_;
   PrefChangeRegistrar registrar_;
   base::RepeatingTimer sample_timer_;
   base::TimeTicks last_sample_time_;
-  std::map<int32_t, std::unique_ptr<base::ProcessMetrics>> metrics_;
-  std::map<int32_t, base::TimeDelta> cpu_time_;
-  std::map<int32_t, double> cpu_share_;
-  std::set<int32_t> seen_;
+  std::unordered_map<int32_t, SampledProcess> processes_;
+  uint64_t tick_ = 0;
   int64_t total_memory_ = 0;
   base::TimeDelta total_cpu_;
   bool cpu_over_ = false;

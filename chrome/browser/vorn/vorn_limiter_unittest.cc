@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -36,7 +37,15 @@ namespace vorn {
 class LimiterTestApi {
  public:
   explicit LimiterTestApi(Limiter* limiter) : limiter_(limiter) {}
-  const std::map<int32_t, double>& shares() const { return limiter_->cpu_share_; }
+  // The shares the last tick measured, by process id.
+  std::map<int32_t, double> shares() const {
+    std::map<int32_t, double> shares;
+    for (const auto& [pid, process] : limiter_->processes_) {
+      if (std::optional<double> share = limiter_->CpuShareOf(pid))
+        shares[pid] = *share;
+    }
+    return shares;
+  }
 
  private:
   Limiter* limiter_;
