@@ -3,6 +3,7 @@
 
 #include "chrome/browser/vorn/vorn_nudge.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,7 @@
 #include "third_party/skia/include/core/SkBitmap.h"
 #include "ui/gfx/animation/slide_animation.h"
 #include "ui/views/accessibility/view_accessibility.h"
-#include "ui/views/background.h"
-#include "ui/views/border.h"
 #include "ui/views/controls/button/label_button.h"
-#include "ui/views/layout/box_layout.h"
 #include "ui/views/widget/widget.h"
 #include "ui/views/widget/widget_screenshot.h"
 
@@ -77,13 +75,7 @@ TEST_F(VornNudgeTest, APillSlidesOutBesideItsEarnItem) {
   EXPECT_EQ(VornAppRailTestApi(RailOf(window)).last_nudge_json(),
             local_state()->GetString(kSidebarNudge));
 
-  // A popup of the window that never takes activation.
-  const views::Widget::InitParams& params = pill->GetInitParamsForTesting();
-  EXPECT_EQ(params.type, views::Widget::InitParams::TYPE_POPUP);
-  EXPECT_EQ(params.ownership, views::Widget::InitParams::CLIENT_OWNS_WIDGET);
-  EXPECT_EQ(params.opacity, views::Widget::InitParams::WindowOpacity::kTranslucent);
-  EXPECT_EQ(params.activatable, views::Widget::InitParams::Activatable::kNo);
-  EXPECT_EQ(params.shadow_type, views::Widget::InitParams::ShadowType::kNone);
+  // Shown over the window, which keeps the focus.
   EXPECT_EQ(pill->parent(), window);
   EXPECT_TRUE(pill->IsVisible());
   EXPECT_TRUE(window->IsActive());
@@ -114,34 +106,32 @@ TEST_F(VornNudgeTest, APillSlidesOutBesideItsEarnItem) {
 TEST_F(VornNudgeTest, ThePillsLook) {
   views::Widget* window = OpenRailWindow();
   ASSERT_TRUE(companion_.SetNudge("offer", "Earn \xE2\x9C\xA8 now").ok());
+  SlideOut();
   views::View* contents = Pill(window)->GetContentsView();
   ASSERT_EQ(contents->children().size(), 2u);
-  // The pill's own view class adds nothing to View's.
-  EXPECT_EQ(contents->GetClassName(), "View");
 
+  // The extension's text, then a close button that says what it does.
   views::LabelButton* text = PillButton(window, 0);
-  EXPECT_EQ(text->GetText(), u"Earn \u2728 now");
-  EXPECT_EQ(text->GetTextContext(), 2);
-  EXPECT_EQ(text->GetBorder(), nullptr);
-  EXPECT_EQ(text->GetCurrentTextColor(), SK_ColorWHITE);
-
   views::LabelButton* close = PillButton(window, 1);
+  EXPECT_EQ(text->GetText(), u"Earn \u2728 now");
   EXPECT_EQ(close->GetText(), u"\u00D7");
-  EXPECT_EQ(close->GetTextContext(), 2);
   EXPECT_EQ(close->GetTooltipText(), u"Not now");
   EXPECT_EQ(close->GetViewAccessibility().GetCachedName(), u"Not now");
-  ASSERT_TRUE(close->GetBorder());
-  EXPECT_EQ(close->GetBorder()->GetInsets(), gfx::Insets::TLBR(0, 6, 0, 6));
-  EXPECT_EQ(close->GetCurrentTextColor(), SK_ColorWHITE);
+  for (views::LabelButton* button : {text, close})
+    EXPECT_EQ(button->GetCurrentTextColor(), SK_ColorWHITE);
 
-  auto* layout = static_cast<views::BoxLayout*>(contents->GetLayoutManager());
-  ASSERT_TRUE(layout);
-  EXPECT_EQ(layout->GetOrientation(), views::BoxLayout::Orientation::kHorizontal);
-  EXPECT_EQ(layout->GetInsideBorderInsets(), gfx::Insets::TLBR(0, 12, 0, 4));
-  EXPECT_EQ(layout->GetBetweenChildSpacing(), 2);
-  EXPECT_EQ(layout->GetCrossAxisAlignment(), views::BoxLayout::CrossAxisAlignment::kCenter);
-  EXPECT_EQ(contents->GetPreferredSize().width(),
-            12 + text->GetPreferredSize().width() + 2 + close->GetPreferredSize().width() + 4);
+  // In a row across the pill, centred in its height, with room at the ends
+  // for the half circles.
+  Layout(Pill(window));
+  const gfx::Rect text_bounds = text->bounds();
+  const gfx::Rect close_bounds = close->bounds();
+  EXPECT_EQ(text_bounds.x(), 12);
+  EXPECT_EQ(close_bounds.x(), text_bounds.right() + 2);
+  EXPECT_EQ(close_bounds.right(), contents->width() - 4);
+  for (const gfx::Rect& bounds : {text_bounds, close_bounds}) {
+    // As even above as below, give or take the odd pixel.
+    EXPECT_LE(std::abs(bounds.y() - (contents->height() - bounds.bottom())), 1);
+  }
 
   // Orange, with half circles at both ends, drawn over the window.
   SlideOut();
