@@ -356,6 +356,9 @@ Options CheckOptions(const base::CommandLine& command_line) {
     }
   }
   if (command_line.HasSwitch(kHelp)) {
+    const std::string value = command_line.GetSwitchValueNative(kHelp);
+    if (!value.empty())
+      Fail(std::string("--") + kHelp + "=" + Quoted(value) + ": takes no value");
     PrintHelp();
     exit(0);
   }
@@ -371,6 +374,11 @@ Options CheckOptions(const base::CommandLine& command_line) {
       Fail(named + " wants a value: " + named + "=" + option.value_form);
     if (std::optional<std::string> error = option.check(value, &options))
       Fail(named + "=" + Quoted(value) + ": " + *error);
+  }
+  // Pictures are taken after UI-script steps; without a script none would be.
+  if (!options.screenshot_each.empty() && !options.ui_script) {
+    Fail(std::string("--") + kScreenshotEach + "=" + Quoted(options.screenshot_each.value()) +
+         ": pictures are taken after UI-script steps, and no --" + kUiScript + " is given");
   }
   return options;
 }
@@ -630,6 +638,12 @@ int main(int argc, char** argv) {
       PrintError("could not write the screenshot to " + options.screenshot.value());
       all_done = false;
     }
+  }
+  if (ui_script && ui_script->pictures_not_written()) {
+    PrintError(base::NumberToString(ui_script->pictures_not_written()) +
+               " of the pictures after UI-script steps could not be written to " +
+               options.screenshot_each.value());
+    all_done = false;
   }
   Print("shutting down");
   quit_poll.Stop();

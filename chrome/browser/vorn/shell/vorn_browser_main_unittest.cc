@@ -136,6 +136,9 @@ const BadOptionCase kBadOptionCases[] = {
      "--screenshot-each=\"/proc\": can't be written"},
     {"PlaceholderSwitchGivenAValue", {"--placeholder-as-companion=1"}, nullptr,
      "--placeholder-as-companion=\"1\": takes no value"},
+    {"HelpGivenAValue", {"--help=1"}, nullptr, "--help=\"1\": takes no value"},
+    {"PicturesWithoutAUiScript", {"--screenshot-each={root}"}, nullptr,
+     "--screenshot-each=\"{root}\": pictures are taken after UI-script steps"},
 };
 
 class BrowserBadOptionTest : public testing::TestWithParam<BadOptionCase> {};

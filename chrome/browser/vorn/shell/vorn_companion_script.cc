@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/functional/bind.h"
-#include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
 #include "base/location.h"
 #include "base/strings/string_split.h"
@@ -15,6 +14,7 @@
 #include "chrome/browser/extensions/api/settings_private/settings_private_api.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_event_router_factory.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/vorn/shell/vorn_script_file.h"
 #include "extensions/browser/event_router.h"
 #include "extensions/common/caller_context.h"
 
@@ -40,17 +40,6 @@ std::string Short(const base::Value& value) {
 
 // The reader's message without its "Line: L, column: C, " lead and final
 // full stop, since the player names the place itself.
-std::string JsonErrorText(const base::JSONReader::Error& error) {
-  std::string text = error.message;
-  const std::string lead = "Line: " + std::to_string(error.line) +
-                           ", column: " + std::to_string(error.column) + ", ";
-  if (text.starts_with(lead))
-    text.erase(0, lead.size());
-  if (text.ends_with('.'))
-    text.pop_back();
-  return text;
-}
-
 // "3 calls answered true, 2 answered false, 1 failed": the counts that are
 // not zero, the word "call" once, with the first.
 std::string DescribeCalls(int answered_true, int answered_false, int answered_otherwise,
@@ -123,21 +112,13 @@ std::optional<CompanionScriptPlayer::Call> CompanionScriptPlayer::ParseLine(
     size_t column_offset,
     std::string_view line) {
   std::string prefix = "line " + std::to_string(line_number) + ": ";
-  base::JSONReader::Result parsed =
-      base::JSONReader::ReadAndReturnValueWithError(line, base::JSON_PARSE_RFC);
-  if (!parsed.has_value()) {
-    // The script's lines hold no line breaks, so the reader's line is always
-    // 1 and only its column says where.
-    Print("line " + std::to_string(line_number) + ", column " +
-          std::to_string(column_offset + static_cast<size_t>(parsed.error().column)) +
-          ": not valid JSON: " + JsonErrorText(parsed.error()) + "; skipped");
+  std::string error;
+  std::optional<base::Value::Dict> parsed = ParseScriptLine(line, column_offset, &error);
+  if (!parsed) {
+    Print(prefix + error + " (the form is " + kLineForm + "); skipped");
     return std::nullopt;
   }
-  if (!parsed->is_dict()) {
-    Print(prefix + "not an object of the form " + kLineForm + "; skipped");
-    return std::nullopt;
-  }
-  const base::Value::Dict& dict = parsed->GetDict();
+  const base::Value::Dict& dict = *parsed;
   for (const auto [key, value] : dict) {
     if (key != "name" && key != "value" && key != "delay_ms") {
       Print(prefix + "unknown member \"" + key + "\" (the form is " + kLineForm + "); skipped");

@@ -100,8 +100,8 @@ TEST_F(CompanionScriptTest, BadLinesAreNamedAndTheRunGoesOn) {
   EXPECT_EQ(2, local_state()->GetInteger("vorn.network.cost"));
 
   const char* const kExpectedStarts[] = {
-      "line 1, column 1: not valid JSON: ",
-      "line 3: not an object",
+      "line 1: not valid JSON at column 1: ",
+      "line 3: not a JSON object",
       "line 4: \"name\" must be a string",
       "line 5: \"name\" must be a string",
       "line 6: \"value\" is missing",
@@ -178,7 +178,7 @@ TEST_F(CompanionScriptTest, ABadJsonLineNamesItsLineAndColumnOnce) {
       "  {\"name\" 1}\n");
   task_environment_.FastForwardUntilNoTasksRemain();
   ASSERT_EQ(2u, lines_.size());
-  EXPECT_EQ(0u, lines_[0].rfind("line 3, column 11: not valid JSON: ", 0)) << lines_[0];
+  EXPECT_EQ(0u, lines_[0].rfind("line 3: not valid JSON at column 11: ", 0)) << lines_[0];
   EXPECT_EQ(std::string::npos, lines_[0].find("Line:")) << lines_[0];
   EXPECT_EQ(std::string::npos, lines_[0].find(".;")) << lines_[0];
   EXPECT_EQ("done: no calls, 1 bad line; still listening", lines_[1]);

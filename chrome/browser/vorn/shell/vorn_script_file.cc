@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "base/files/file_util.h"
+#include "base/json/json_reader.h"
 
 namespace {
 
@@ -41,4 +42,32 @@ bool ReadScriptFile(const base::FilePath& path,
       break;
   }
   return false;
+}
+
+std::optional<base::Value::Dict> ParseScriptLine(std::string_view line,
+                                                 size_t column_offset,
+                                                 std::string* error) {
+  base::JSONReader::Result parsed =
+      base::JSONReader::ReadAndReturnValueWithError(line, base::JSON_PARSE_RFC);
+  if (!parsed.has_value()) {
+    // The reader's message leads with its own place ("Line: 1, column: 2, "),
+    // which counts in the trimmed line; the place a person needs is the
+    // column in the file's line, said once.
+    std::string why = parsed.error().message;
+    const std::string lead = "Line: " + std::to_string(parsed.error().line) +
+                             ", column: " + std::to_string(parsed.error().column) + ", ";
+    if (why.starts_with(lead))
+      why.erase(0, lead.size());
+    if (why.ends_with('.'))
+      why.pop_back();
+    *error = "not valid JSON at column " +
+             std::to_string(column_offset + static_cast<size_t>(parsed.error().column)) + ": " +
+             why;
+    return std::nullopt;
+  }
+  if (!parsed->is_dict()) {
+    *error = "not a JSON object";
+    return std::nullopt;
+  }
+  return std::move(*parsed).TakeDict();
 }

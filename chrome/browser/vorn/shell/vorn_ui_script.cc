@@ -6,7 +6,6 @@
 
 #include "base/files/file_util.h"
 #include "base/functional/bind.h"
-#include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
 #include "base/location.h"
 #include "base/strings/string_split.h"
@@ -23,6 +22,7 @@
 #include "chrome/browser/ui/views/frame/contents_container_view.h"
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
 #include "chrome/browser/ui/views/side_panel/side_panel.h"
+#include "chrome/browser/vorn/shell/vorn_script_file.h"
 #include "components/prefs/pref_change_registrar.h"
 #include "components/prefs/pref_service.h"
 #include "ui/accessibility/ax_action_data.h"
@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr size_t kMaxJsonDepth = 200;
 constexpr char kSubmenuSeparator[] = " > ";
 // The names a person reads on the window's buttons.
 constexpr char16_t kAddButtonName[] = u"Add to the sidebar";
@@ -53,7 +52,7 @@ void PrintToStdout(const std::string& line) {
 }
 
 std::string Json(const base::Value& value) {
-  return base::WriteJson(value, kMaxJsonDepth).value_or("?");
+  return base::WriteJson(value).value_or("?");
 }
 
 std::string Quoted(const std::string& text) {
@@ -314,7 +313,7 @@ UiScriptPlayer::UiScriptPlayer(views::Widget* window,
                                PrefService* local_state,
                                const std::string& script,
                                UiScriptOutput output,
-                               base::RepeatingCallback<void(int step)> after_step,
+                               base::RepeatingCallback<bool(int step)> after_step,
                                base::OnceClosure on_done)
     : window_(window),
       local_state_(local_state),
@@ -333,18 +332,12 @@ void UiScriptPlayer::Start() {
 
 // static
 std::optional<UiScriptPlayer::Step> UiScriptPlayer::ParseLine(std::string_view line,
-                                                              std::string* error) {
-  base::JSONReader::Result parsed =
-      base::JSONReader::ReadAndReturnValueWithError(line, base::JSON_PARSE_RFC, kMaxJsonDepth);
-  if (!parsed.has_value()) {
-    *error = "not valid JSON (" + parsed.error().message + ")";
+                                                              std::string* error,
+                                                              size_t column_offset) {
+  std::optional<base::Value::Dict> parsed = ParseScriptLine(line, column_offset, error);
+  if (!parsed)
     return std::nullopt;
-  }
-  if (!parsed->is_dict()) {
-    *error = "not a JSON object";
-    return std::nullopt;
-  }
-  const base::Value::Dict& dict = parsed->GetDict();
+  const base::Value::Dict& dict = *parsed;
   const std::string* action = dict.FindString("action");
   if (!action) {
     *error = "\"action\" must be a string";
@@ -470,11 +463,13 @@ std::optional<UiScriptPlayer::Step> UiScriptPlayer::ParseLine(std::string_view l
 void UiScriptPlayer::PlayNext() {
   while (next_line_ < lines_.size()) {
     const size_t line_number = next_line_ + 1;
-    std::string_view line = base::TrimWhitespaceASCII(lines_[next_line_++], base::TRIM_ALL);
+    const std::string& full_line = lines_[next_line_++];
+    std::string_view line = base::TrimWhitespaceASCII(full_line, base::TRIM_ALL);
     if (line.empty())
       continue;
     std::string error;
-    std::optional<Step> step = ParseLine(line, &error);
+    std::optional<Step> step =
+        ParseLine(line, &error, static_cast<size_t>(line.data() - full_line.data()));
     if (!step) {
       ++bad_lines_;
       Print("line " + std::to_string(line_number) + ": " + error + "; skipped");
@@ -489,14 +484,18 @@ void UiScriptPlayer::PlayNext() {
     return;
   }
   done_ = true;
-  Print("done: " + std::to_string(steps_) + (steps_ == 1 ? " step, " : " steps, ") +
-        std::to_string(bad_lines_) + (bad_lines_ == 1 ? " bad line" : " bad lines"));
+  // Each line counted once: done, refused (with its reason above) or bad.
+  const int refused = steps_ - steps_done_;
+  Print("done: " + std::to_string(steps_done_) + (steps_done_ == 1 ? " step" : " steps") +
+        " done, " + std::to_string(refused) + " refused, " + std::to_string(bad_lines_) +
+        (bad_lines_ == 1 ? " bad line" : " bad lines"));
   if (on_done_)
     std::move(on_done_).Run();
 }
 
 void UiScriptPlayer::RunStep(Step step) {
   ++steps_;
+  step_done_ = false;
   // The menu left open by the step before goes first, as the user's next
   // action closes it.
   const bool closed_menu = CloseOpenMenu();
@@ -504,11 +503,18 @@ void UiScriptPlayer::RunStep(Step step) {
   if (closed_menu)
     text += "(the open menu closed) ";
   text += Perform(step);
+  if (step_done_)
+    ++steps_done_;
   Print(text);
   window_->LayoutRootViewIfNecessary();
-  if (after_step_)
-    after_step_.Run(steps_);
+  if (after_step_ && !after_step_.Run(steps_))
+    ++pictures_not_written_;
   PlayNext();
+}
+
+std::string UiScriptPlayer::Done(const std::string& what, Recorder& recorder) {
+  step_done_ = true;
+  return what + " -> " + recorder.Summary();
 }
 
 std::string UiScriptPlayer::Perform(const Step& step) {
@@ -602,7 +608,7 @@ std::string UiScriptPlayer::Press(const std::string& target) {
     return "press " + target + ": " + error;
   Recorder recorder(window_, local_state_);
   Click(button);
-  return "press " + target + " -> " + recorder.Summary();
+  return Done("press " + target, recorder);
 }
 
 std::string UiScriptPlayer::UseMenu(const Step& step, bool leave_open) {
@@ -660,7 +666,7 @@ std::string UiScriptPlayer::UseMenu(const Step& step, bool leave_open) {
       return what + ": the submenu " + Quoted(step.item_path[i]) + " did not open";
     }
   }
-  return what + " -> " + recorder.Summary();
+  return Done(what, recorder);
 }
 
 std::string UiScriptPlayer::AnswerNudge(bool accept) {
@@ -684,7 +690,7 @@ std::string UiScriptPlayer::AnswerNudge(bool accept) {
     return what + ": the nudge is still sliding out";
   Recorder recorder(window_, local_state_);
   Click(answer);
-  return what + " -> " + recorder.Summary();
+  return Done(what, recorder);
 }
 
 std::string UiScriptPlayer::SetFullscreen(bool on) {
@@ -699,7 +705,7 @@ std::string UiScriptPlayer::SetFullscreen(bool on) {
   Recorder recorder(window_, local_state_);
   // As the fullscreen key does.
   fullscreen->ToggleBrowserFullscreenMode();
-  return what + " -> " + recorder.Summary();
+  return Done(what, recorder);
 }
 
 std::string UiScriptPlayer::ActivateTab(int index) {
@@ -713,7 +719,7 @@ std::string UiScriptPlayer::ActivateTab(int index) {
   Recorder recorder(window_, local_state_);
   // As a click on the tab does.
   tabs->ActivateTab(index, TabStripUserGestureDetails(TabStripUserGestureDetails::GestureType::kMouse));
-  return what + " -> " + recorder.Summary();
+  return Done(what, recorder);
 }
 
 std::string UiScriptPlayer::CloseSidePanel() {
@@ -725,7 +731,7 @@ std::string UiScriptPlayer::CloseSidePanel() {
     return what + ": the side panel is not open";
   Recorder recorder(window_, local_state_);
   Click(panel->close_button());
-  return what + " -> " + recorder.Summary();
+  return Done(what, recorder);
 }
 
 bool UiScriptPlayer::CloseOpenMenu() {
@@ -753,7 +759,7 @@ std::unique_ptr<UiScriptPlayer> RunUiScript(const std::string& script,
     output.Run("no window to play the UI script in; nothing played");
     return nullptr;
   }
-  base::RepeatingCallback<void(int)> after_step;
+  base::RepeatingCallback<bool(int)> after_step;
   if (!pictures_dir.empty()) {
     after_step = base::BindRepeating(
         [](views::Widget* window, const base::FilePath& dir, const UiScriptOutput& output,
@@ -764,11 +770,14 @@ std::unique_ptr<UiScriptPlayer> RunUiScript(const std::string& script,
           // Never write through a link planted in the folder.
           if (base::IsLink(picture)) {
             output.Run("picture not written: " + picture.value() + " is a link");
-          } else if (views::WriteWidgetScreenshot(window, picture)) {
-            output.Run("picture: " + picture.value());
-          } else {
-            output.Run("picture not written: " + picture.value());
+            return false;
           }
+          if (!views::WriteWidgetScreenshot(window, picture)) {
+            output.Run("picture not written: " + picture.value());
+            return false;
+          }
+          output.Run("picture: " + picture.value());
+          return true;
         },
         window, pictures_dir, output);
   }

@@ -82,12 +82,12 @@ class UiScriptPlayer {
 
   // |window| is a browser window's widget; it and |local_state| outlive the
   // player. After each step |after_step| runs with the step's number (1 for
-  // the first step played).
+  // the first step played) and answers whether its picture was written.
   UiScriptPlayer(views::Widget* window,
                  PrefService* local_state,
                  const std::string& script,
                  UiScriptOutput output,
-                 base::RepeatingCallback<void(int step)> after_step,
+                 base::RepeatingCallback<bool(int step)> after_step,
                  base::OnceClosure on_done);
   UiScriptPlayer(const UiScriptPlayer&) = delete;
   UiScriptPlayer& operator=(const UiScriptPlayer&) = delete;
@@ -97,8 +97,14 @@ class UiScriptPlayer {
   void Start();
   bool done() const { return done_; }
 
+  // How many pictures after a step could not be written.
+  int pictures_not_written() const { return pictures_not_written_; }
+
   // The step a line asks for, or (in |error|) why the line is not one.
-  static std::optional<Step> ParseLine(std::string_view line, std::string* error);
+  // |column_offset| is where |line| starts in the file's line.
+  static std::optional<Step> ParseLine(std::string_view line,
+                                       std::string* error,
+                                       size_t column_offset = 0);
 
  private:
   class Recorder;
@@ -107,6 +113,8 @@ class UiScriptPlayer {
   void RunStep(Step step);
   // What the step did, or why it could not be done.
   std::string Perform(const Step& step);
+  // The line of a step that was done: |what|, then what followed.
+  std::string Done(const std::string& what, Recorder& recorder);
   std::string Press(const std::string& target);
   std::string UseMenu(const Step& step, bool leave_open);
   std::string AnswerNudge(bool accept);
@@ -124,12 +132,17 @@ class UiScriptPlayer {
   const raw_ptr<PrefService> local_state_;
   std::vector<std::string> lines_;
   UiScriptOutput output_;
-  base::RepeatingCallback<void(int)> after_step_;
+  // Writes the picture after a step; false when it could not.
+  base::RepeatingCallback<bool(int)> after_step_;
   base::OnceClosure on_done_;
   scoped_refptr<base::SingleThreadTaskRunner> task_runner_;
   size_t next_line_ = 0;
   int steps_ = 0;
+  int steps_done_ = 0;
+  // Whether the step being played was done rather than refused.
+  bool step_done_ = false;
   int bad_lines_ = 0;
+  int pictures_not_written_ = 0;
   bool done_ = false;
   base::WeakPtrFactory<UiScriptPlayer> weak_factory_{this};
 };

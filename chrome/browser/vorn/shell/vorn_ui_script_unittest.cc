@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ TEST(UiScriptParseTest, LinesBecomeStepsOrNameWhatIsWrong) {
       {R"({"action":"fullscreen","on":true})", "", A::kFullscreen},
       {R"({"action":"activate-tab","index":2})", "", A::kActivateTab},
       {R"({"action":"close-side-panel"})", "", A::kCloseSidePanel},
-      {"{\"action\":", "not valid JSON"},
+      {"{\"action\":", "not valid JSON at column 11: "},
       {"[1,2]", "not a JSON object"},
       {R"({"target":"add"})", "\"action\" must be a string"},
       {R"({"action":"jump"})", "unknown action \"jump\""},
@@ -95,8 +96,9 @@ class UiScriptBrowserRunTest : public testing::Test {
  protected:
   UiScriptBrowserRunTest() { CHECK(dir_.CreateUniqueTempDir()); }
 
-  // Runs the browser for two seconds; returns its standard output.
-  std::string RunBrowser(const std::string& ui_script) {
+  // Runs the browser for two seconds with |extra_args|; returns how it went.
+  BrowserRun RunBrowserWith(const std::string& ui_script,
+                            const std::vector<std::string>& extra_args) {
     const base::FilePath companion = dir_.GetPath().Append("companion.jsonl");
     CHECK(base::WriteFile(
         companion,
@@ -104,10 +106,16 @@ class UiScriptBrowserRunTest : public testing::Test {
         "\n"));
     const base::FilePath ui = dir_.GetPath().Append("ui.jsonl");
     CHECK(base::WriteFile(ui, ui_script));
-    const BrowserRun run = RunBrowserProgram(
-        VORN_BROWSER_EXECUTABLE,
-        {"--run-seconds=2", "--placeholder-as-companion", "--user-data-dir=" + user_data().value(),
-         "--companion-script=" + companion.value(), "--ui-script=" + ui.value()});
+    std::vector<std::string> args = {
+        "--run-seconds=2", "--placeholder-as-companion", "--user-data-dir=" + user_data().value(),
+        "--companion-script=" + companion.value(), "--ui-script=" + ui.value()};
+    args.insert(args.end(), extra_args.begin(), extra_args.end());
+    return RunBrowserProgram(VORN_BROWSER_EXECUTABLE, args);
+  }
+
+  // Runs the browser, which must end well; returns its standard output.
+  std::string RunBrowser(const std::string& ui_script) {
+    const BrowserRun run = RunBrowserWith(ui_script, {});
     EXPECT_EQ(0, run.exit_code) << run.out << run.err;
     return run.out;
   }
@@ -150,11 +158,29 @@ TEST_F(UiScriptBrowserRunTest, MoveUpInAnAppsMenuWritesTheRequest) {
   EXPECT_NE(std::string::npos, output.find("line 2: choose app:mail \"Move up\": item is "
                                            "disabled"))
       << output;
+  // The refused step is not counted as done.
+  EXPECT_NE(std::string::npos, output.find("done: 1 step done, 1 refused, 0 bad lines")) << output;
   std::optional<base::Value> request =
       base::JSONReader::Read(LocalStateString("vorn.sidebar.request"));
   ASSERT_TRUE(request && request->is_dict()) << LocalStateString("vorn.sidebar.request");
   EXPECT_EQ("up", *request->GetDict().FindString("action"));
   EXPECT_EQ("chat", *request->GetDict().FindString("id"));
+}
+
+// A picture after a step that cannot be written (a link planted where it
+// goes is never written through) fails the run, as a failed --screenshot does.
+TEST_F(UiScriptBrowserRunTest, APictureThatCannotBeWrittenFailsTheRun) {
+  const base::FilePath pictures = dir_.GetPath().Append("pictures");
+  ASSERT_TRUE(base::CreateDirectory(pictures));
+  const base::FilePath outside = dir_.GetPath().Append("outside.png");
+  ASSERT_EQ(0, symlink(outside.value().c_str(), pictures.Append("step-001.png").value().c_str()));
+  const BrowserRun run = RunBrowserWith(
+      R"({"action":"press","target":"app:mail","delay_ms":300})" "\n",
+      {"--screenshot-each=" + pictures.value()});
+  EXPECT_EQ(1, run.exit_code) << run.out << run.err;
+  EXPECT_NE(std::string::npos, run.out.find("picture not written")) << run.out;
+  EXPECT_NE(std::string::npos, run.err.find("could not be written")) << run.err;
+  EXPECT_FALSE(base::PathExists(outside));
 }
 
 }  // namespace
