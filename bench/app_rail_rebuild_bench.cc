@@ -13,10 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/icon_floor.h"
 #include "base/base64.h"
 #include "base/test/task_environment.h"
 #include "base/values.h"
+#include "bench/icon_floor.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/views/frame/browser_view.h"
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
@@ -88,8 +88,8 @@ void DecodeAndResize(int count) {
   std::vector<uint32_t> pixels;
   uint32_t icon[24 * 24];
   for (int i = 0; i < count; ++i) {
-    if (!icon_floor::IconFromBase64(std::string_view(icons.data_url[i]).substr(22), &bytes,
-                                    &pixels, icon, 24)) {
+    if (!icon_floor::IconFromBase64(std::string_view(icons.data_url[i]).substr(22), &bytes, &pixels,
+                                    icon, 24)) {
       abort();
     }
     benchmark::DoNotOptimize(icon);
@@ -123,9 +123,8 @@ void BM_AppRailRebuild(benchmark::State& state) {
     floor_total += Clock::now() - floor_start;
     state.ResumeTiming();
   }
-  auto* rail = static_cast<BrowserView*>(window->GetContentsView())
-                   ->multi_contents_view()
-                   ->vorn_app_rail();
+  auto* rail =
+      static_cast<BrowserView*>(window->GetContentsView())->multi_contents_view()->vorn_app_rail();
   if (static_cast<int>(vorn::VornAppRailTestApi(rail).app_buttons().size()) != count)
     state.SkipWithError("the rail did not build every app");
   const double iterations = static_cast<double>(state.iterations());

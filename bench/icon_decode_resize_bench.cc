@@ -100,8 +100,8 @@ BENCHMARK(BM_DecodeRows)->Unit(benchmark::kMicrosecond);
 void BM_DecodeStandIn(benchmark::State& state) {
   for (auto _ : state) {
     SkBitmap bitmap;
-    if (!gfx::PNGCodec::Decode(reinterpret_cast<const unsigned char*>(Icon().data()),
-                               Icon().size(), &bitmap)) {
+    if (!gfx::PNGCodec::Decode(reinterpret_cast<const unsigned char*>(Icon().data()), Icon().size(),
+                               &bitmap)) {
       state.SkipWithError("decode failed");
     }
     benchmark::DoNotOptimize(bitmap.getPixels());
@@ -114,8 +114,14 @@ BENCHMARK(BM_DecodeStandIn)->Unit(benchmark::kMicrosecond);
 // pixman from |src| (width by height) to |dst| (dest_width by dest_height)
 // with the given kernels; a BOX reconstruction with an IMPULSE sample is a
 // one-tap copy along that axis.
-void PixmanConvolve(const uint32_t* src, int width, int height, uint32_t* dst, int dest_width,
-                    int dest_height, bool filter_x, bool filter_y) {
+void PixmanConvolve(const uint32_t* src,
+                    int width,
+                    int height,
+                    uint32_t* dst,
+                    int dest_width,
+                    int dest_height,
+                    bool filter_x,
+                    bool filter_y) {
   pixman_image_t* s = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
                                                const_cast<uint32_t*>(src), width * 4);
   pixman_image_t* d =
@@ -136,8 +142,7 @@ void PixmanConvolve(const uint32_t* src, int width, int height, uint32_t* dst, i
       filter_y ? 4 : 0);
   pixman_image_set_filter(s, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
   free(params);
-  pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, dest_width,
-                           dest_height);
+  pixman_image_composite32(PIXMAN_OP_SRC, s, nullptr, d, 0, 0, 0, 0, 0, 0, dest_width, dest_height);
   pixman_image_unref(s);
   pixman_image_unref(d);
 }

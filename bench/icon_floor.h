@@ -102,7 +102,9 @@ inline bool ReadRows(png_structp png, png_infop info, RowState* state) {
   return true;
 }
 
-inline bool RowDecode(std::string_view data, std::vector<uint32_t>* out, png_uint_32* width,
+inline bool RowDecode(std::string_view data,
+                      std::vector<uint32_t>* out,
+                      png_uint_32* width,
                       png_uint_32* height) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, QuietWarning);
   png_infop info = png_create_info_struct(png);
@@ -162,8 +164,12 @@ inline uint32_t Clip(float v) {
 }
 
 // Horizontal then vertical, in float between the passes.
-inline void TwoPassLanczos3(const uint32_t* src, int width, int height, uint32_t* dst,
-                            int dest_width, int dest_height) {
+inline void TwoPassLanczos3(const uint32_t* src,
+                            int width,
+                            int height,
+                            uint32_t* dst,
+                            int dest_width,
+                            int dest_height) {
   const Taps h = MakeTaps(width, dest_width);
   const Taps v = MakeTaps(height, dest_height);
   std::vector<Float4> row(width);
@@ -171,8 +177,8 @@ inline void TwoPassLanczos3(const uint32_t* src, int width, int height, uint32_t
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const uint32_t p = src[y * width + x];
-      row[x] = Float4{float(p & 0xFF), float((p >> 8) & 0xFF), float((p >> 16) & 0xFF),
-                      float(p >> 24)};
+      row[x] =
+          Float4{float(p & 0xFF), float((p >> 8) & 0xFF), float((p >> 16) & 0xFF), float(p >> 24)};
     }
     for (int x = 0; x < dest_width; ++x) {
       Float4 sum = {0, 0, 0, 0};
@@ -202,8 +208,11 @@ inline void TwoPassLanczos3(const uint32_t* src, int width, int height, uint32_t
 }
 
 // The whole floor of one icon given as the rail stores it (base64 of PNG).
-inline bool IconFromBase64(std::string_view base64, std::string* bytes,
-                           std::vector<uint32_t>* pixels, uint32_t* icon, int side) {
+inline bool IconFromBase64(std::string_view base64,
+                           std::string* bytes,
+                           std::vector<uint32_t>* pixels,
+                           uint32_t* icon,
+                           int side) {
   if (!DecodeBase64(base64, bytes))
     return false;
   png_uint_32 width = 0, height = 0;

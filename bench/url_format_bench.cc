@@ -45,9 +45,9 @@ std::pair<GURL, GURL> MakeURLs(int path_length) {
 
 std::u16string Format(const GURL& url) {
   base::OffsetAdjuster::Adjustments adjustments;
-  return url_formatter::FormatUrlWithAdjustments(
-      url, url_formatter::kFormatUrlOmitDefaults, base::UnescapeRule::SPACES,
-      nullptr, nullptr, &adjustments);
+  return url_formatter::FormatUrlWithAdjustments(url, url_formatter::kFormatUrlOmitDefaults,
+                                                 base::UnescapeRule::SPACES, nullptr, nullptr,
+                                                 &adjustments);
 }
 
 void BM_FormatHttpsURL(benchmark::State& state) {
@@ -68,8 +68,7 @@ void BM_FormatChromeURL(benchmark::State& state) {
 // run under the same conditions.
 void BM_ChromeToHttpsRatio(benchmark::State& state) {
   RegisterSchemesOnce();
-  const auto [chrome_url, https_url] =
-      MakeURLs(static_cast<int>(state.range(0)));
+  const auto [chrome_url, https_url] = MakeURLs(static_cast<int>(state.range(0)));
   if (chrome_url.spec().size() != https_url.spec().size()) {
     state.SkipWithError("the two URLs differ in length");
     return;

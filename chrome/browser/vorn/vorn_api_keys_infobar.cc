@@ -6,8 +6,7 @@ namespace vorn {
 
 bool IsApiKeysInfobarRequested() {
   return base::CommandLine::InitializedForCurrentProcess() &&
-         base::CommandLine::ForCurrentProcess()->HasSwitch(
-             kShowApiKeysInfobarSwitch);
+         base::CommandLine::ForCurrentProcess()->HasSwitch(kShowApiKeysInfobarSwitch);
 }
 
 }  // namespace vorn

@@ -41,14 +41,11 @@ class ApiKeysInfobarTest : public testing::Test {
     google_apis::SetAPIKeyForTesting("");
   }
 
-  base::CommandLine* process_command_line() {
-    return command_line_.GetProcessCommandLine();
-  }
+  base::CommandLine* process_command_line() { return command_line_.GetProcessCommandLine(); }
 
   // A window with two tabs, the second active.
   Browser* AddWindow(TestingProfile* profile) {
-    windows_.push_back(
-        Browser::Create(Browser::CreateParams(Browser::TYPE_NORMAL, profile, true)));
+    windows_.push_back(Browser::Create(Browser::CreateParams(Browser::TYPE_NORMAL, profile, true)));
     Browser* browser = windows_.back().get();
     for (int i = 0; i < 2; ++i) {
       hosts_.push_back(std::make_unique<content::RenderProcessHost>(profile));
@@ -72,16 +69,14 @@ class ApiKeysInfobarTest : public testing::Test {
     }
     return count;
   }
-  static size_t ActiveTabBars(Browser* browser,
-                              InfoBarDelegate::InfoBarIdentifier identifier) {
-    return ManagerOf(browser->tab_strip_model()->GetActiveWebContents())
-        ->CountInfoBars(identifier);
+  static size_t ActiveTabBars(Browser* browser, InfoBarDelegate::InfoBarIdentifier identifier) {
+    return ManagerOf(browser->tab_strip_model()->GetActiveWebContents())->CountInfoBars(identifier);
   }
 
-  void Start(Browser* browser, TestingProfile* profile,
+  void Start(Browser* browser,
+             TestingProfile* profile,
              const base::CommandLine& startup_command_line) {
-    AddInfoBarsIfNecessary(browser, profile, startup_command_line,
-                           chrome::startup::IsFirstRun::kNo,
+    AddInfoBarsIfNecessary(browser, profile, startup_command_line, chrome::startup::IsFirstRun::kNo,
                            /*is_web_app=*/false);
   }
   void Start(Browser* browser) { Start(browser, &profile_, *process_command_line()); }
@@ -204,8 +199,7 @@ TEST_F(ApiKeysInfobarTest, OnlyTheRunningProcessCommandLineCounts) {
 TEST_F(ApiKeysInfobarTest, NoWindowProfileOrTab) {
   process_command_line()->AppendSwitch(kShowApiKeysInfobarSwitch);
   Start(nullptr);
-  windows_.push_back(
-      Browser::Create(Browser::CreateParams(Browser::TYPE_NORMAL, &profile_, true)));
+  windows_.push_back(Browser::Create(Browser::CreateParams(Browser::TYPE_NORMAL, &profile_, true)));
   Browser* empty = windows_.back().get();
   Start(empty);
   Browser* browser = AddWindow(&profile_);

@@ -103,8 +103,8 @@ void VornAppRail::WatchLocalState() {
   local_state_registrar_.Add(kSidebarApps, rebuild);
   local_state_registrar_.Add(kSidebarEarn, rebuild);
   local_state_registrar_.Add(kSidebarRail, rebuild);
-  local_state_registrar_.Add(
-      kSidebarNudge, base::BindRepeating(&VornAppRail::ShowNudge, base::Unretained(this)));
+  local_state_registrar_.Add(kSidebarNudge,
+                             base::BindRepeating(&VornAppRail::ShowNudge, base::Unretained(this)));
   local_state_registrar_.Add(kSidebarAccount, rebuild);
   local_state_registrar_.Add(
       kSidebarOpenApp, base::BindRepeating(&VornAppRail::OnOpenAppChanged, base::Unretained(this)));
@@ -181,11 +181,10 @@ VornAppRail::EarnButtons VornAppRail::MakeEarnButtons() {
     const std::string* url = dict->FindString("url");
     if (!id || !name || !url || id->empty())
       continue;
-    earn_buttons.emplace_back(
-        MakeAppButton(*name, FindStringMember(*dict, "icon"),
-                      base::BindRepeating(&VornAppRail::OnEarnItemPressed,
-                                          base::Unretained(this), *url)),
-        *id);
+    earn_buttons.emplace_back(MakeAppButton(*name, FindStringMember(*dict, "icon"),
+                                            base::BindRepeating(&VornAppRail::OnEarnItemPressed,
+                                                                base::Unretained(this), *url)),
+                              *id);
     earn_panel_ids_.push_back(base::StartsWith(*url, kPanelAddressPrefix)
                                   ? url->substr(sizeof(kPanelAddressPrefix) - 1)
                                   : std::string());
@@ -204,8 +203,8 @@ std::unique_ptr<views::Button> VornAppRail::MakeAccountButton() {
       base::BindRepeating(&VornAppRail::OnEarnItemPressed, base::Unretained(this), *url);
   std::unique_ptr<views::Button> account;
   if (initial && !initial->empty()) {
-    auto letter = std::make_unique<views::LabelButton>(
-        std::move(pressed), FirstCharacter(*initial), views::style::CONTEXT_BUTTON);
+    auto letter = std::make_unique<views::LabelButton>(std::move(pressed), FirstCharacter(*initial),
+                                                       views::style::CONTEXT_BUTTON);
     letter->SetHorizontalAlignment(gfx::ALIGN_CENTER);
     letter->SetEnabledTextColors(SK_ColorWHITE);
     letter->SetTextColor(views::Button::STATE_HOVERED, SK_ColorWHITE);
@@ -220,13 +219,11 @@ std::unique_ptr<views::Button> VornAppRail::MakeAccountButton() {
     icon->SetImageVerticalAlignment(views::ImageButton::ALIGN_MIDDLE);
     account = std::move(icon);
   }
-  SetUpCircularButton(account.get(), label ? base::UTF8ToUTF16(*label) : u"Account",
-                      kAccountSize);
+  SetUpCircularButton(account.get(), label ? base::UTF8ToUTF16(*label) : u"Account", kAccountSize);
   return account;
 }
 
-void VornAppRail::AddBottomGroup(EarnButtons earn_buttons,
-                                 std::unique_ptr<views::Button> account) {
+void VornAppRail::AddBottomGroup(EarnButtons earn_buttons, std::unique_ptr<views::Button> account) {
   if (!account && earn_buttons.empty())
     return;
   has_bottom_items_ = true;
@@ -251,8 +248,7 @@ std::unique_ptr<views::Button> VornAppRail::MakeAppButton(const std::string& nam
   std::unique_ptr<views::Button> button;
   if (icon && base::StartsWith(*icon, kPngDataUrlPrefix)) {
     std::string bytes;
-    if (base::Base64Decode(std::string_view(*icon).substr(sizeof(kPngDataUrlPrefix) - 1),
-                           &bytes) &&
+    if (base::Base64Decode(std::string_view(*icon).substr(sizeof(kPngDataUrlPrefix) - 1), &bytes) &&
         !bytes.empty()) {
       const gfx::Image image = gfx::Image::CreateFrom1xPNGBytes(
           reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -314,8 +310,7 @@ void VornAppRail::UpdateSelection() {
 void VornAppRail::UpdateVisibility() {
   bool fullscreen = false;
   if (GetWidget() && browser_view_) {
-    if (ExclusiveAccessManager* manager =
-            ExclusiveAccessManager::From(browser_view_->browser())) {
+    if (ExclusiveAccessManager* manager = ExclusiveAccessManager::From(browser_view_->browser())) {
       FullscreenController* controller = manager->fullscreen_controller();
       fullscreen = controller->IsFullscreenForBrowser() || controller->IsTabFullscreen();
     }
@@ -352,8 +347,7 @@ void VornAppRail::ClearInkDropsSoon() {
       FROM_HERE, base::BindOnce(&VornAppRail::ClearInkDrops, weak_factory_.GetWeakPtr()));
 }
 
-void VornAppRail::AddToContentsLayout(views::ProposedLayout& layout,
-                                      gfx::Rect& available_space) {
+void VornAppRail::AddToContentsLayout(views::ProposedLayout& layout, gfx::Rect& available_space) {
   const bool visible = GetVisible();
   const int column = visible ? kRailWidth : 0;
   layout.child_layouts.push_back(views::ChildLayout{

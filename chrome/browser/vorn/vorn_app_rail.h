@@ -56,6 +56,18 @@ class VornAppRail : public views::View,
   // 4 pixels on each side.
   static constexpr int kRailWidth = 44;
 
+  // The commands of the rail's two menus: an app button's context menu and
+  // the add button's menu.
+  enum MenuCommand {
+    kCommandMoveUp = 1,
+    kCommandMoveDown,
+    kCommandRemove,
+    kCommandOpenInNewTab,
+    kCommandOpenInSplitView,
+    kCommandAddThisPage,
+    kCommandAddLink,
+  };
+
   // A button of the rail with the id of the item it shows.
   struct RailButtonEntry {
     raw_ptr<views::Button> button;

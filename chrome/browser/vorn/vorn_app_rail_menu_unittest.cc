@@ -101,9 +101,9 @@ TEST_F(VornAppRailMenuTest, TheAppMenu) {
   EXPECT_EQ(runner, VornAppRailTestApi(RailOf(window)).menu_runner());
   EXPECT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "mail");
   // With one app it can move neither way.
-  EXPECT_EQ(Items(runner), (std::vector<std::string>{
-                               "Open in split view", "Open in a new tab", "-", "Move up (off)",
-                               "Move down (off)", "-", "Remove from sidebar"}));
+  EXPECT_EQ(Items(runner), (std::vector<std::string>{"Open in split view", "Open in a new tab", "-",
+                                                     "Move up (off)", "Move down (off)", "-",
+                                                     "Remove from sidebar"}));
   ui::MenuModel* model = runner->GetModelForTesting();
   EXPECT_EQ(model->GetCommandIdAt(0), 5);
   EXPECT_EQ(model->GetCommandIdAt(1), 4);
@@ -134,7 +134,11 @@ TEST_F(VornAppRailMenuTest, MovesAreOffAtTheEnds) {
     views::MenuRunner* runner = RightClickApp(window, c.id);
     ASSERT_TRUE(runner);
     EXPECT_EQ(EnabledById(runner),
-              (std::map<int, bool>{{1, c.up}, {2, c.down}, {3, true}, {4, true}, {5, true}}));
+              (std::map<int, bool>{{VornAppRail::kCommandMoveUp, c.up},
+                                   {VornAppRail::kCommandMoveDown, c.down},
+                                   {VornAppRail::kCommandRemove, true},
+                                   {VornAppRail::kCommandOpenInNewTab, true},
+                                   {VornAppRail::kCommandOpenInSplitView, true}}));
     runner->DismissForTesting();
   }
 }
@@ -160,7 +164,10 @@ TEST_F(VornAppRailMenuTest, AppRequests) {
   struct Case {
     int command;
     const char* action;
-  } cases[] = {{1, "up"}, {2, "down"}, {3, "remove"}, {4, "open-tab"}};
+  } cases[] = {{VornAppRail::kCommandMoveUp, "up"},
+               {VornAppRail::kCommandMoveDown, "down"},
+               {VornAppRail::kCommandRemove, "remove"},
+               {VornAppRail::kCommandOpenInNewTab, "open-tab"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     task_environment_.FastForwardBy(base::Microseconds(1500));
@@ -179,7 +186,8 @@ TEST_F(VornAppRailMenuTest, AppRequests) {
   // The same request again is another text.
   const std::string before = RawRequest();
   task_environment_.FastForwardBy(base::Microseconds(1));
-  ASSERT_TRUE(RightClickApp(window, "b:2")->SelectCommandForTesting(4));
+  ASSERT_TRUE(
+      RightClickApp(window, "b:2")->SelectCommandForTesting(VornAppRail::kCommandOpenInNewTab));
   EXPECT_NE(RawRequest(), before);
 }
 
@@ -188,7 +196,7 @@ TEST_F(VornAppRailMenuTest, TheCompanionCarriesOutAMoveAndTheRailFollows) {
   companion_.set_carry_out_sidebar_requests(true);
   ASSERT_TRUE(companion_.StartListening());
   SetApps({"a", "b", "c"});
-  ASSERT_TRUE(RightClickApp(window, "c")->SelectCommandForTesting(1));
+  ASSERT_TRUE(RightClickApp(window, "c")->SelectCommandForTesting(VornAppRail::kCommandMoveUp));
   task_environment_.RunUntilIdle();
   std::vector<std::string> ids;
   for (const auto& entry : VornAppRailTestApi(RailOf(window)).app_buttons())
@@ -206,7 +214,7 @@ TEST_F(VornAppRailMenuTest, DismissingWritesNothing) {
   EXPECT_EQ(views::MenuRunner::GetOpenMenuRunnerForTesting(), nullptr);
   // A disabled item cannot be chosen either.
   views::MenuRunner* runner = RightClickApp(window, "a");
-  EXPECT_FALSE(runner->SelectCommandForTesting(1));
+  EXPECT_FALSE(runner->SelectCommandForTesting(VornAppRail::kCommandMoveUp));
   runner->DismissForTesting();
   EXPECT_EQ(RawRequest(), "");
 }
@@ -216,14 +224,15 @@ TEST_F(VornAppRailMenuTest, OpenInSplitViewFromTheMenuIgnoresTheOpenMode) {
   OpenTab(window, "https://start.test/");
   SetApps({"mail"});
   ASSERT_EQ(local_state()->GetString(kSidebarOpenMode), "panel");
-  ASSERT_TRUE(RightClickApp(window, "mail")->SelectCommandForTesting(5));
+  ASSERT_TRUE(
+      RightClickApp(window, "mail")->SelectCommandForTesting(VornAppRail::kCommandOpenInSplitView));
   EXPECT_EQ(DescribeTabs(window), "https://start.test/| *https://mail.test/|");
   EXPECT_EQ(RawRequest(), "");
 }
 
 TEST_F(VornAppRailMenuTest, TheAddMenu) {
-  views::Widget* window = OpenWindow(true, BrowserWindowInterface::TYPE_NORMAL,
-                                     gfx::Rect(100, 50, 1000, 700));
+  views::Widget* window =
+      OpenWindow(true, BrowserWindowInterface::TYPE_NORMAL, gfx::Rect(100, 50, 1000, 700));
   SetApps({"mail"});
   Layout(window);
   RightClickApp(window, "mail")->DismissForTesting();
@@ -265,9 +274,11 @@ TEST_F(VornAppRailMenuTest, AddThisPageIsForHttpsPagesOnly) {
     SCOPED_TRACE(c.url);
     OpenTab(window, c.url);
     views::MenuRunner* runner = ClickAdd(window);
-    EXPECT_EQ(EnabledById(runner), (std::map<int, bool>{{6, c.enabled}, {7, true}}));
+    EXPECT_EQ(EnabledById(runner),
+              (std::map<int, bool>{{VornAppRail::kCommandAddThisPage, c.enabled},
+                                   {VornAppRail::kCommandAddLink, true}}));
     // Chosen all the same (a stale menu), it sends nothing for other pages.
-    RailOf(window)->ExecuteCommand(6, 0);
+    RailOf(window)->ExecuteCommand(VornAppRail::kCommandAddThisPage, 0);
     if (!c.enabled) {
       EXPECT_EQ(RawRequest(), "");
     }
@@ -284,7 +295,7 @@ TEST_F(VornAppRailMenuTest, AddThisPageSendsTheAddressAndTitle) {
   SetApps({"mail"});
   content::WebContents* page = OpenTab(window, "https://news.test/story?id=4#top");
   page->GetController().GetLastCommittedEntry()->SetTitle(u"Caf\u00e9 news \u2014 today");
-  ASSERT_TRUE(ClickAdd(window)->SelectCommandForTesting(6));
+  ASSERT_TRUE(ClickAdd(window)->SelectCommandForTesting(VornAppRail::kCommandAddThisPage));
   EXPECT_EQ(RequestKeys(), (std::vector<std::string>{"action", "at", "title", "url"}));
   base::Value::Dict request = Request();
   EXPECT_EQ(*request.FindString("action"), "add");
@@ -297,7 +308,7 @@ TEST_F(VornAppRailMenuTest, AddThisPageSendsTheAddressAndTitle) {
 TEST_F(VornAppRailMenuTest, AddALinkOpensThePanelForAddLink) {
   views::Widget* window = OpenWindow();
   SetApps({"mail"});
-  ASSERT_TRUE(ClickAdd(window)->SelectCommandForTesting(7));
+  ASSERT_TRUE(ClickAdd(window)->SelectCommandForTesting(VornAppRail::kCommandAddLink));
   EXPECT_EQ(OpenApp(), "add-link:" + NowStamp());
   EXPECT_TRUE(ShowsCompanionPanel(window));
   EXPECT_EQ(RawRequest(), "");
@@ -308,7 +319,7 @@ TEST_F(VornAppRailMenuTest, AddALinkOpensThePanelForAddLink) {
 TEST_F(VornAppRailMenuTest, AddALinkWithoutTheCompanionPanelDoesNothing) {
   views::Widget* window = OpenWindow(/*with_companion_panel=*/false);
   SetApps({"mail"});
-  ASSERT_TRUE(ClickAdd(window)->SelectCommandForTesting(7));
+  ASSERT_TRUE(ClickAdd(window)->SelectCommandForTesting(VornAppRail::kCommandAddLink));
   EXPECT_EQ(OpenApp(), "");
 }
 
@@ -321,7 +332,7 @@ TEST_F(VornAppRailMenuTest, EachMenuReplacesTheLastOne) {
   ASSERT_TRUE(second);
   EXPECT_EQ(VornAppRailTestApi(RailOf(window)).menu_runner(), second);
   EXPECT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "b");
-  ASSERT_TRUE(second->SelectCommandForTesting(3));
+  ASSERT_TRUE(second->SelectCommandForTesting(VornAppRail::kCommandRemove));
   EXPECT_EQ(*Request().FindString("id"), "b");
   // The choice leaves the id, the model and the runner in place.
   EXPECT_EQ(VornAppRailTestApi(RailOf(window)).context_menu_app_id(), "b");

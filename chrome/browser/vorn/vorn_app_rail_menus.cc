@@ -28,15 +28,6 @@ namespace {
 // The pseudo app whose panel lets the user add a link.
 constexpr char kAddLinkAppId[] = "add-link";
 
-// The menus' commands.
-constexpr int kCommandMoveUp = 1;
-constexpr int kCommandMoveDown = 2;
-constexpr int kCommandRemove = 3;
-constexpr int kCommandOpenInNewTab = 4;
-constexpr int kCommandOpenInSplitView = 5;
-constexpr int kCommandAddThisPage = 6;
-constexpr int kCommandAddLink = 7;
-
 }  // namespace
 
 void VornAppRail::ShowAppContextMenu(views::View* source,
@@ -59,9 +50,8 @@ void VornAppRail::ShowAppContextMenu(views::View* source,
   menu_model_->AddItem(kCommandRemove, u"Remove from sidebar");
   menu_runner_ =
       std::make_unique<views::MenuRunner>(menu_model_.get(), views::MenuRunner::CONTEXT_MENU);
-  menu_runner_->RunMenuAt(GetWidget(), /*button_controller=*/nullptr,
-                          gfx::Rect(point, gfx::Size()), views::MenuAnchorPosition::kTopLeft,
-                          source_type);
+  menu_runner_->RunMenuAt(GetWidget(), /*button_controller=*/nullptr, gfx::Rect(point, gfx::Size()),
+                          views::MenuAnchorPosition::kTopLeft, source_type);
 }
 
 void VornAppRail::OnAddButtonPressed() {
@@ -76,10 +66,9 @@ void VornAppRail::OnAddButtonPressed() {
       std::make_unique<views::MenuRunner>(menu_model_.get(), views::MenuRunner::HAS_MNEMONICS);
   gfx::Point origin;
   views::View::ConvertPointToScreen(add_button_, &origin);
-  menu_runner_->RunMenuAt(GetWidget(), /*button_controller=*/nullptr,
-                          gfx::Rect(origin, add_button_->size()),
-                          views::MenuAnchorPosition::kBubbleRight,
-                          ui::mojom::MenuSourceType::kMouse);
+  menu_runner_->RunMenuAt(
+      GetWidget(), /*button_controller=*/nullptr, gfx::Rect(origin, add_button_->size()),
+      views::MenuAnchorPosition::kBubbleRight, ui::mojom::MenuSourceType::kMouse);
 }
 
 bool VornAppRail::IsMenuCommandEnabled(int command_id) const {
@@ -174,8 +163,7 @@ bool VornAppRail::IsCommandIdVisible(int command_id) const {
   return true;
 }
 
-bool VornAppRail::GetAcceleratorForCommandId(int command_id,
-                                             ui::Accelerator* accelerator) const {
+bool VornAppRail::GetAcceleratorForCommandId(int command_id, ui::Accelerator* accelerator) const {
   return false;
 }
 

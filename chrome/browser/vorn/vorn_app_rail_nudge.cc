@@ -110,10 +110,9 @@ void VornAppRail::StartNudgeSlide() {
   nudge_animation_.Reset(0);
   nudge_animation_.Show();
   // Counted from now, not from the end of the slide.
-  nudge_hide_timer_.Start(
-      FROM_HERE, kNudgeShownTime,
-      base::BindOnce([](gfx::SlideAnimation* animation) { animation->Hide(); },
-                     base::Unretained(&nudge_animation_)));
+  nudge_hide_timer_.Start(FROM_HERE, kNudgeShownTime,
+                          base::BindOnce([](gfx::SlideAnimation* animation) { animation->Hide(); },
+                                         base::Unretained(&nudge_animation_)));
 }
 
 void VornAppRail::OnNudgeResult(bool accepted) {
@@ -138,8 +137,8 @@ void VornAppRail::OnNudgeResult(bool accepted) {
 void VornAppRail::OnNudgeAnimationProgressed(const gfx::Animation* animation) {
   if (!nudge_widget_)
     return;
-  const int width = std::max(
-      1, static_cast<int>(animation->GetCurrentValue() * nudge_full_size_.width()));
+  const int width =
+      std::max(1, static_cast<int>(animation->GetCurrentValue() * nudge_full_size_.width()));
   // The origin stays: the pill grows and shrinks at its right end.
   nudge_widget_->SetBounds(gfx::Rect(nudge_origin_, gfx::Size(width, kNudgeHeight)));
 }
@@ -148,8 +147,7 @@ void VornAppRail::AnimationEnded(const gfx::Animation* animation) {
   OnNudgeAnimationProgressed(animation);
   if (!nudge_animation_.IsShowing() && nudge_widget_) {
     // Soon, not now: the pill's own button may be what slid it back.
-    base::SequencedTaskRunner::GetCurrentDefault()->DeleteSoon(FROM_HERE,
-                                                             std::move(nudge_widget_));
+    base::SequencedTaskRunner::GetCurrentDefault()->DeleteSoon(FROM_HERE, std::move(nudge_widget_));
   }
 }
 

@@ -78,8 +78,7 @@ void VornAppRail::AddedToWidget() {
     }
   }
   if (browser_view_) {
-    if (ExclusiveAccessManager* manager =
-            ExclusiveAccessManager::From(browser_view_->browser())) {
+    if (ExclusiveAccessManager* manager = ExclusiveAccessManager::From(browser_view_->browser())) {
       fullscreen_subscription_ = manager->RegisterChangeCallback(
           base::BindRepeating(&VornAppRail::UpdateVisibility, base::Unretained(this)));
     }
@@ -261,8 +260,7 @@ void VornAppRail::OnSplitChanged() {
   OpenInSplitView(value.substr(0, colon));
 }
 
-void VornAppRail::OnViewVisibilityChanged(views::View* observed_view,
-                                          views::View* starting_view) {
+void VornAppRail::OnViewVisibilityChanged(views::View* observed_view, views::View* starting_view) {
   if (observed_view && observed_view == observed_side_panel_ && !observed_view->GetVisible()) {
     const bool had_active_app = !active_app_id_.empty();
     active_app_id_.clear();

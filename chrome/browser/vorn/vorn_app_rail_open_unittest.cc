@@ -194,8 +194,7 @@ TEST_F(VornAppRailOpenTest, SplitViewLeavesAnExistingSplitAlone) {
   // The active tab is in a split now: the next app opens behind, then comes
   // to the front on its own.
   ClickApp(window, "chat");
-  EXPECT_EQ(DescribeTabs(window),
-            "https://start.test/| https://mail.test/| *https://chat.test/");
+  EXPECT_EQ(DescribeTabs(window), "https://start.test/| https://mail.test/| *https://chat.test/");
 }
 
 TEST_F(VornAppRailOpenTest, SplitViewInAnEmptyWindowJustOpensTheTab) {
@@ -215,8 +214,7 @@ TEST_F(VornAppRailOpenTest, SplitViewTakesTheLastItemWithTheIdAndWebAddressesOnl
            {"id":"a","name":"A again","url":"https://two.test/"}])",
        "https://two.test/"},
       // The last match wins even when its address does not parse.
-      {R"([{"id":"a","name":"A","url":"https://one.test/"},{"id":"a","name":"A","url":"::"}])",
-       ""},
+      {R"([{"id":"a","name":"A","url":"https://one.test/"},{"id":"a","name":"A","url":"::"}])", ""},
       // Items without a string address are skipped, not matched.
       {R"([{"id":"a","name":"A","url":"https://one.test/"},{"id":"a","name":"A","url":5}])",
        "https://one.test/"},
@@ -500,18 +498,17 @@ TEST_F(VornAppRailOpenTest, APanelEarnItemTogglesLikeItsApp) {
 TEST_F(VornAppRailOpenTest, TheAccountItemOpensItsAddress) {
   views::Widget* window = OpenWindow();
   OpenTab(window, "https://start.test/");
-  ASSERT_TRUE(companion_
-                  .SetAccount(base::Value::Dict()
-                                  .Set("url", "https://account.test/")
-                                  .Set("initial", "V"))
-                  .ok());
+  ASSERT_TRUE(
+      companion_
+          .SetAccount(base::Value::Dict().Set("url", "https://account.test/").Set("initial", "V"))
+          .ok());
   Click(VornAppRailTestApi(RailOf(window)).account_button());
   EXPECT_EQ(DescribeTabs(window), "https://start.test/ *https://account.test/");
 }
 
 TEST_F(VornAppRailOpenTest, AppsDoNothingInAPopup) {
-  views::Widget* popup = OpenWindow(/*with_companion_panel=*/false,
-                                    BrowserWindowInterface::TYPE_POPUP);
+  views::Widget* popup =
+      OpenWindow(/*with_companion_panel=*/false, BrowserWindowInterface::TYPE_POPUP);
   SetApps({"mail"});
   ASSERT_EQ(UiOf(popup), nullptr);
   SetPref(kSidebarOpenMode, base::Value("split"));

@@ -55,9 +55,8 @@ std::string PngDataUrl(int width, int height, SkColor color) {
   bitmap.allocN32Pixels(width, height);
   bitmap.eraseColor(color);
   const auto png = gfx::PNGCodec::EncodeBGRASkBitmap(bitmap, false);
-  return "data:image/png;base64," +
-         base::Base64Encode(std::string_view(reinterpret_cast<const char*>(png->data()),
-                                             png->size()));
+  return "data:image/png;base64," + base::Base64Encode(std::string_view(
+                                        reinterpret_cast<const char*>(png->data()), png->size()));
 }
 
 std::u16string TooltipOf(views::View* view) {
@@ -111,8 +110,7 @@ class VornAppRailTest : public testing::Test {
   void SetEarn(const std::string& json) { local_state()->SetList(kSidebarEarn, ParseList(json)); }
   void SetAccount(const std::string& json) { local_state()->SetString(kSidebarAccount, json); }
 
-  base::test::TaskEnvironment task_environment_{
-      base::test::TaskEnvironment::TimeSource::MOCK_TIME};
+  base::test::TaskEnvironment task_environment_{base::test::TaskEnvironment::TimeSource::MOCK_TIME};
   ScopedTestingLocalState local_state_;
   TestingProfile profile_;
 };
@@ -183,7 +181,8 @@ TEST_F(VornAppRailTest, ChildrenAfterARebuild) {
 
 TEST_F(VornAppRailTest, AddButtonShowsTheAddIcon) {
   auto window = OpenWindow();
-  auto* add = static_cast<views::ImageButton*>(VornAppRailTestApi(RailOf(window.get())).add_button());
+  auto* add =
+      static_cast<views::ImageButton*>(VornAppRailTestApi(RailOf(window.get())).add_button());
   const ui::ImageModel& model = add->GetImageModel(views::Button::STATE_NORMAL);
   ASSERT_TRUE(model.IsVectorIcon());
   EXPECT_EQ(&vector_icons::kAddWeight500CustomIcon, model.GetVectorIcon().vector_icon());
@@ -200,10 +199,19 @@ TEST_F(VornAppRailTest, LetterIsTheFirstWholeCharacterOfTheName) {
     std::string name;
     std::u16string letter;
   } cases[] = {
-      {"mail", u"m"},          {"Élan", u"É"},           {"Почта", u"П"},
-      {"微信", u"微"},         {"\xF0\x9F\x98\x80 smile", u"\U0001F600"},
-      {"", u""},               {"\xFF" "abc", u"\uFFFD"}, {"\xC3", u"\uFFFD"},
-      {"\xE5\xBE", u"\uFFFD"}, {"\xC3(", u"\uFFFD"},     {"\xED\xA0\x80x", u"\uFFFD"},
+      {"mail", u"m"},
+      {"Élan", u"É"},
+      {"Почта", u"П"},
+      {"微信", u"微"},
+      {"\xF0\x9F\x98\x80 smile", u"\U0001F600"},
+      {"", u""},
+      {"\xFF"
+       "abc",
+       u"\uFFFD"},
+      {"\xC3", u"\uFFFD"},
+      {"\xE5\xBE", u"\uFFFD"},
+      {"\xC3(", u"\uFFFD"},
+      {"\xED\xA0\x80x", u"\uFFFD"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,8 +270,7 @@ TEST_F(VornAppRailTest, IconsAndTheirFallbacks) {
 // Every PngSuite file, good or broken on purpose, gives a button; none
 // crashes the rail.
 TEST_F(VornAppRailTest, PngSuiteIconsNeverCrash) {
-  const std::filesystem::path dir =
-      std::filesystem::path(VORN_SHARED_TESTDATA_DIR) / "pngsuite";
+  const std::filesystem::path dir = std::filesystem::path(VORN_SHARED_TESTDATA_DIR) / "pngsuite";
   if (!std::filesystem::is_directory(dir))
     GTEST_SKIP() << "PngSuite not present at " << dir;
   int count = 0;
@@ -375,8 +382,9 @@ TEST_F(VornAppRailTest, HighlightOfTheActiveAppAndItsPanelEarnItem) {
 
 TEST_F(VornAppRailTest, OnlyNormalWindowsShowTheRail) {
   SetApps(R"([{"id":"a","name":"A"}])");
-  for (auto type : {BrowserWindowInterface::TYPE_POPUP, BrowserWindowInterface::TYPE_APP,
-                    BrowserWindowInterface::TYPE_DEVTOOLS, BrowserWindowInterface::TYPE_APP_POPUP}) {
+  for (auto type :
+       {BrowserWindowInterface::TYPE_POPUP, BrowserWindowInterface::TYPE_APP,
+        BrowserWindowInterface::TYPE_DEVTOOLS, BrowserWindowInterface::TYPE_APP_POPUP}) {
     SCOPED_TRACE(type);
     auto window = OpenWindow(type);
     VornAppRail* rail = RailOf(window.get());
@@ -453,14 +461,13 @@ TEST_F(VornAppRailTest, LayoutGivesTheRailItsColumn) {
     if (c.split)
       contents->ShowSplitView(0.5);
     views::test::RunScheduledLayout(window.get());
-    const views::ProposedLayout layout = contents->CalculateProposedLayout(
-        views::SizeBounds(contents->size()));
+    const views::ProposedLayout layout =
+        contents->CalculateProposedLayout(views::SizeBounds(contents->size()));
     ASSERT_EQ(rail, layout.child_layouts[0].child_view);
     EXPECT_EQ(c.rail_visible, layout.child_layouts[0].visible);
     EXPECT_EQ(c.rail, layout.child_layouts[0].bounds);
     EXPECT_EQ(views::SizeBounds(), layout.child_layouts[0].available_size);
-    const views::ChildLayout* first =
-        layout.GetLayoutFor(contents->contents_container_views()[0]);
+    const views::ChildLayout* first = layout.GetLayoutFor(contents->contents_container_views()[0]);
     ASSERT_TRUE(first);
     EXPECT_EQ(c.first, first->bounds);
     EXPECT_EQ(c.first, contents->contents_container_views()[0]->bounds());

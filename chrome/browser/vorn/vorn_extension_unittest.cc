@@ -237,8 +237,7 @@ TEST_F(VornExtensionTest, OnlyTheManifestsSizeAndTimeDecideARefresh) {
   } cases[] = {
       {"size", true,
        [](VornExtensionTest* t) {
-         t->WriteBundleManifest(Manifest("bundle, longer", kCompanionKey),
-                                TimeAtMs(1700000000123));
+         t->WriteBundleManifest(Manifest("bundle, longer", kCompanionKey), TimeAtMs(1700000000123));
        }},
       {"time", true,
        [](VornExtensionTest* t) {
@@ -272,8 +271,7 @@ TEST_F(VornExtensionTest, OnlyTheManifestsSizeAndTimeDecideARefresh) {
     EXPECT_EQ("rule 1", ReadFile(copy_.Append("rules").Append("list.txt")));
     EXPECT_EQ(ExpectedStamp(), ReadFile(copy_.Append("vorn-install-stamp")));
     if (c.refreshes) {
-      EXPECT_EQ(ReadFile(bundle_.Append("manifest.json")),
-                ReadFile(copy_.Append("manifest.json")));
+      EXPECT_EQ(ReadFile(bundle_.Append("manifest.json")), ReadFile(copy_.Append("manifest.json")));
     }
   }
   EXPECT_EQ(CompanionIn(copy_), Registered());
@@ -358,9 +356,9 @@ TEST_F(VornExtensionTest, BrokenManifestSaysWhatTheLoadSaid) {
 
   std::string error;
   ASSERT_FALSE(extensions::file_util::LoadManifest(dev, "manifest.json", &error));
-  EXPECT_EQ(std::vector<std::string>{"Can't load the Vorn extension from " + dev.value() + ": " +
-                                     error},
-            Errors());
+  EXPECT_EQ(
+      std::vector<std::string>{"Can't load the Vorn extension from " + dev.value() + ": " + error},
+      Errors());
   EXPECT_TRUE(Registered().empty());
 }
 
@@ -502,7 +500,9 @@ TEST_F(VornExtensionTest, WrongIdsAreReportedAfterWhatTheAllowListSaid) {
     std::vector<std::pair<std::string, std::string>> registered;
     std::vector<std::string> errors;
   } cases[] = {
-      {"another allow-listed id", kOtherAllowedKey, {{kOtherAllowedId, dev.value()}},
+      {"another allow-listed id",
+       kOtherAllowedKey,
+       {{kOtherAllowedId, dev.value()}},
        {WrongIdMessage(dev)}},
       {"no key", nullptr, {}, {WrongIdMessage(dev)}},
       {"refused id", kRefusedKey, {}, {RefusedIdMessage(refused_id), WrongIdMessage(dev)}},
@@ -532,9 +532,9 @@ TEST_F(VornExtensionTest, ProfileFolderThatCannotHoldTheCopyLoadsFromTheBundle) 
 
   LoadVornExtension(LoaderOf(&profile));
 
-  EXPECT_EQ(std::vector<std::string>{CopyFailureMessage(not_a_folder.Append("Vorn Extension"),
-                                                        bundle_)},
-            Errors());
+  EXPECT_EQ(
+      std::vector<std::string>{CopyFailureMessage(not_a_folder.Append("Vorn Extension"), bundle_)},
+      Errors());
   EXPECT_EQ(CompanionIn(bundle_), Registered(LoaderOf(&profile)));
 }
 
@@ -670,11 +670,11 @@ TEST_F(VornExtensionTest, ACopyWithAManifestOrFolderThatIsNoFileOfItsOwnIsRefres
       {"manifest a link out of the copy",
        [&] {
          ASSERT_TRUE(base::CreateDirectory(outside));
-         ASSERT_TRUE(base::WriteFile(outside.Append("manifest.json"),
-                                     Manifest("outside", kCompanionKey)));
+         ASSERT_TRUE(
+             base::WriteFile(outside.Append("manifest.json"), Manifest("outside", kCompanionKey)));
          ASSERT_TRUE(base::CreateDirectory(copy_));
-         ASSERT_EQ(0, symlink(outside.Append("manifest.json").value().c_str(),
-                              manifest.value().c_str()));
+         ASSERT_EQ(
+             0, symlink(outside.Append("manifest.json").value().c_str(), manifest.value().c_str()));
        }},
       {"manifest a FIFO",
        [&] {
@@ -685,8 +685,8 @@ TEST_F(VornExtensionTest, ACopyWithAManifestOrFolderThatIsNoFileOfItsOwnIsRefres
       {"copy folder a link to a folder with stamp and manifest",
        [&] {
          ASSERT_TRUE(base::CreateDirectory(outside));
-         ASSERT_TRUE(base::WriteFile(outside.Append("manifest.json"),
-                                     Manifest("outside", kCompanionKey)));
+         ASSERT_TRUE(
+             base::WriteFile(outside.Append("manifest.json"), Manifest("outside", kCompanionKey)));
          ASSERT_TRUE(base::WriteFile(outside.Append("vorn-install-stamp"), ExpectedStamp()));
          ASSERT_EQ(0, symlink(outside.value().c_str(), copy_.value().c_str()));
        }},
@@ -722,8 +722,8 @@ TEST_F(VornExtensionTest, AStampLinkInTheBundleCannotRedirectTheStampWrite) {
   WriteBundle();
   const base::FilePath outside = temp_dir_.GetPath().Append("precious.txt");
   ASSERT_TRUE(base::WriteFile(outside, "precious"));
-  ASSERT_EQ(0, symlink(outside.value().c_str(),
-                       bundle_.Append("vorn-install-stamp").value().c_str()));
+  ASSERT_EQ(0,
+            symlink(outside.value().c_str(), bundle_.Append("vorn-install-stamp").value().c_str()));
 
   Run();
 

@@ -218,7 +218,8 @@ void Limiter::SampleProcess(const base::Process& process, base::TimeDelta elapse
 
   if (auto memory = sampled.metrics->GetMemoryInfo(); memory.has_value()) {
     const uint64_t footprint = memory->phys_footprint;
-    const uint64_t room = static_cast<uint64_t>(std::numeric_limits<int64_t>::max() - total_memory_);
+    const uint64_t room =
+        static_cast<uint64_t>(std::numeric_limits<int64_t>::max() - total_memory_);
     total_memory_ += static_cast<int64_t>(std::min(footprint, room));
   }
 
@@ -243,8 +244,9 @@ std::optional<double> Limiter::CpuShareOf(int32_t process_id) const {
 
 void Limiter::DiscardBusiestCandidate() {
   std::vector<DiscardCandidate> candidates;
-  ForEachCurrentBrowserWindowInterfaceOrderedByCreation(
-      [&](BrowserWindowInterface* browser) { return CollectDiscardCandidates(&candidates, browser); });
+  ForEachCurrentBrowserWindowInterfaceOrderedByCreation([&](BrowserWindowInterface* browser) {
+    return CollectDiscardCandidates(&candidates, browser);
+  });
   if (candidates.empty())
     return;
   auto share = [&](const DiscardCandidate& c) { return CpuShareOf(c.process_id).value_or(0.0); };

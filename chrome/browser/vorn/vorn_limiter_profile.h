@@ -22,9 +22,8 @@ inline constexpr int kLimiterMinimumKbps = 16;
 // The rules for the bandwidth cap: none when it is off; otherwise one rule
 // for every URL that caps download and upload at max(kbps, 16) × 1024 bytes
 // per second each and changes nothing else.
-std::vector<network::mojom::MatchedNetworkConditionsPtr> BuildLimiterNetworkConditions(
-    bool enabled,
-    int kbps);
+std::vector<network::mojom::MatchedNetworkConditionsPtr> BuildLimiterNetworkConditions(bool enabled,
+                                                                                       int kbps);
 
 }  // namespace vorn
 

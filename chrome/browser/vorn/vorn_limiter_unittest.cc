@@ -81,7 +81,9 @@ class LimiterTest : public testing::Test {
   }
 
   // Adds a background tab whose renderer is the fake process |pid|.
-  content::WebContents* AddTab(Browser* browser, base::ProcessId pid, bool foreground = false,
+  content::WebContents* AddTab(Browser* browser,
+                               base::ProcessId pid,
+                               bool foreground = false,
                                int add_types = 0) {
     content::RenderProcessHost* host = HostFor(pid);
     content::WebContents::CreateParams params(&profile_, host);
@@ -303,8 +305,10 @@ TEST_F(LimiterTest, TheBusiestTabNeedsOnePercentOfTheWholeMachine) {
     bool discarded;
   };
   const Case cases[] = {
-      {1, 0.009, false}, {1, 0.010, true},  // 0.9 and 1 percent
-      {4, 0.036, false}, {4, 0.040, true},  // the same shares of four processors
+      {1, 0.009, false},
+      {1, 0.010, true},  // 0.9 and 1 percent
+      {4, 0.036, false},
+      {4, 0.040, true},  // the same shares of four processors
   };
   const base::ProcessId self = base::GetCurrentProcId();
   for (const Case& c : cases) {
@@ -386,8 +390,8 @@ TEST_F(LimiterTest, ProtectedTabsAreNeverChosen) {
     Browser* browser = AddWindow(c.window_type);
     // The window's active tab is visible; the tab under test comes after it.
     AddTab(browser, 199, /*foreground=*/true);
-    content::WebContents* tab = AddTab(browser, 200, /*foreground=*/false,
-                                       c.pinned ? ADD_PINNED : 0);
+    content::WebContents* tab =
+        AddTab(browser, 200, /*foreground=*/false, c.pinned ? ADD_PINNED : 0);
     if (c.visible)
       tab->WasShown();
     if (c.audible)

@@ -22,8 +22,7 @@
 
 namespace vorn {
 
-void WriteNativeHostManifest(const base::FilePath& helper_path,
-                             const base::FilePath& host_dir) {
+void WriteNativeHostManifest(const base::FilePath& helper_path, const base::FilePath& host_dir) {
   // A manifest for a missing helper would only make the extension's connect
   // fail later; an older manifest stays for when the helper comes back.
   if (!base::PathExists(helper_path))
@@ -74,14 +73,11 @@ void RegisterNativeHosts() {
   base::FilePath host_dir;
   if (!base::PathService::Get(chrome::DIR_USER_NATIVE_MESSAGING, &host_dir))
     return;
-  base::FilePath helper_path = base::apple::OuterBundlePath()
-                                   .Append("Contents")
-                                   .Append("Helpers")
-                                   .Append(kClidHelperName);
+  base::FilePath helper_path =
+      base::apple::OuterBundlePath().Append("Contents").Append("Helpers").Append(kClidHelperName);
   // Blocking file work stays off the UI thread; skipped if shutdown comes first.
-  base::ThreadPool::PostTask(
-      FROM_HERE, {base::TaskPriority::BEST_EFFORT, base::MayBlock()},
-      base::BindOnce(&WriteNativeHostManifest, helper_path, host_dir));
+  base::ThreadPool::PostTask(FROM_HERE, {base::TaskPriority::BEST_EFFORT, base::MayBlock()},
+                             base::BindOnce(&WriteNativeHostManifest, helper_path, host_dir));
 }
 
 }  // namespace vorn

@@ -28,8 +28,7 @@ void RegisterNativeHosts();
 // Whatever stands in the file's place that is not a regular file is replaced
 // (or, when it can't be removed, left with an error in the log). Blocks on
 // the file system but never waits on a FIFO; other failures are quiet.
-void WriteNativeHostManifest(const base::FilePath& helper_path,
-                             const base::FilePath& host_dir);
+void WriteNativeHostManifest(const base::FilePath& helper_path, const base::FilePath& host_dir);
 
 }  // namespace vorn
 

@@ -119,8 +119,9 @@ TEST_F(VornNativeHostTest, SameMembersInAnotherLayoutAreRewritten) {
       "{\"allowed_origins\":[\"chrome-extension://dopehphockekfopobbegdgfcdpgoalbn/\"],"
       "\"description\":\"Vorn device CLID helper\",\"name\":\"com.vorn.clid\",\"path\":\"" +
       helper_.value() + "\",\"type\":\"stdio\"}";
-  const std::string other_helper = ExpectedManifest("/Applications/Old Vorn.app/Contents/"
-                                                    "Helpers/vorn-clid-helper");
+  const std::string other_helper = ExpectedManifest(
+      "/Applications/Old Vorn.app/Contents/"
+      "Helpers/vorn-clid-helper");
 
   for (const std::string& existing :
        {crlf, two_spaces, no_final_newline, compact, other_helper, std::string()}) {
@@ -137,8 +138,9 @@ TEST_F(VornNativeHostTest, MissingHelperLeavesThingsAsTheyAre) {
   EXPECT_FALSE(base::PathExists(host_dir_));
 
   // An earlier run's manifest stays untouched.
-  const std::string earlier = ExpectedManifest("/Applications/Vorn.app/Contents/Helpers/"
-                                               "vorn-clid-helper");
+  const std::string earlier = ExpectedManifest(
+      "/Applications/Vorn.app/Contents/Helpers/"
+      "vorn-clid-helper");
   ASSERT_TRUE(base::CreateDirectory(host_dir_));
   ASSERT_TRUE(base::WriteFile(manifest_, earlier));
   const base::Time old_time = base::Time::FromTimeT(1000000000);

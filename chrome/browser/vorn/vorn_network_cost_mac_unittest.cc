@@ -110,8 +110,7 @@ TEST_F(VornNetworkCostTest, SecondStartKeepsTheRunningMonitor) {
 }
 
 TEST_F(VornNetworkCostTest, ReportAfterShutdownChangesNothing) {
-  network_framework::ScopedFakePathSource source(
-      PathState{nw_path_status_satisfied, false, false});
+  network_framework::ScopedFakePathSource source(PathState{nw_path_status_satisfied, false, false});
   StartNetworkCostMac();
   local_state()->SetInteger(kNetworkCost, kUnwritten);
   ASSERT_TRUE(WaitForWrittenCost());
@@ -127,8 +126,7 @@ TEST_F(VornNetworkCostTest, ReportAfterShutdownChangesNothing) {
 // A block that ran just before the shutdown still posts its write; by the
 // time it reaches the UI thread, Local State may be gone.
 TEST_F(VornNetworkCostTest, LateWriteAfterLocalStateIsGoneIsDropped) {
-  network_framework::ScopedFakePathSource source(
-      PathState{nw_path_status_satisfied, false, false});
+  network_framework::ScopedFakePathSource source(PathState{nw_path_status_satisfied, false, false});
   local_state()->SetInteger(kNetworkCost, kUnwritten);
   StartNetworkCostMac();
   ASSERT_TRUE(WaitForPendingUiTask());
@@ -159,10 +157,11 @@ TEST_F(VornNetworkCostTest, FollowsAnInterfaceGoingUpAndDown) {
   std::vector<int> written;
   PrefChangeRegistrar registrar;
   registrar.Init(local_state());
-  registrar.Add(kNetworkCost,
-                base::BindRepeating([](std::vector<int>* written, PrefService* prefs) {
-                  written->push_back(prefs->GetInteger(kNetworkCost));
-                }, &written, local_state()));
+  registrar.Add(kNetworkCost, base::BindRepeating(
+                                  [](std::vector<int>* written, PrefService* prefs) {
+                                    written->push_back(prefs->GetInteger(kNetworkCost));
+                                  },
+                                  &written, local_state()));
 
   local_state()->SetInteger(kNetworkCost, kUnwritten);
   written.clear();

@@ -44,10 +44,14 @@ class VornNudgeTest : public RailWindowsTest {
   }
   void SetEarnItems() {
     base::Value::List earn;
-    earn.Append(base::Value::Dict().Set("id", "offer").Set("name", "Offer").Set(
-        "url", "https://earn.test/offer"));
-    earn.Append(base::Value::Dict().Set("id", "web").Set("name", "Web").Set(
-        "url", "https://earn.test/web"));
+    earn.Append(base::Value::Dict()
+                    .Set("id", "offer")
+                    .Set("name", "Offer")
+                    .Set("url", "https://earn.test/offer"));
+    earn.Append(base::Value::Dict()
+                    .Set("id", "web")
+                    .Set("name", "Web")
+                    .Set("url", "https://earn.test/web"));
     SetEarn(std::move(earn));
   }
   void WriteNudge(const std::string& raw) { SetPref(kSidebarNudge, base::Value(raw)); }

@@ -20,9 +20,7 @@ namespace {
 class TestOmniboxClient : public ChromeOmniboxClient {
  public:
   explicit TestOmniboxClient(Profile* profile) : ChromeOmniboxClient(profile) {}
-  std::optional<std::u16string> GetClientPlaceholderText() const override {
-    return client_text_;
-  }
+  std::optional<std::u16string> GetClientPlaceholderText() const override { return client_text_; }
   std::optional<std::u16string> client_text_;
 };
 
@@ -34,9 +32,7 @@ class OmniboxPlaceholderTest : public testing::Test {
     controller_ = std::make_unique<OmniboxController>(std::move(client));
   }
 
-  TemplateURLService* service() {
-    return TemplateURLServiceFactory::GetForProfile(&profile_);
-  }
+  TemplateURLService* service() { return TemplateURLServiceFactory::GetForProfile(&profile_); }
 
   std::u16string Placeholder(std::u16string* second = nullptr) {
     std::u16string text = u"stale";
@@ -86,9 +82,7 @@ TEST_F(OmniboxPlaceholderTest, NoDefaultSearchProviderNoPlaceholder) {
 TEST_F(OmniboxPlaceholderTest, PlatformRulesComeFirst) {
   // The AI-mode hint, with the entry's name as second text.
   AddAiModeEntry();
-  static_cast<ChromeOmniboxClient*>(client_)
-      ->GetAimEligibilityService()
-      ->set_eligible(true);
+  static_cast<ChromeOmniboxClient*>(client_)->GetAimEligibilityService()->set_eligible(true);
   controller_->edit_model()->set_has_focus(true);
   std::u16string second;
   EXPECT_EQ(OmniboxController::kAiModeHintText, Placeholder(&second));
@@ -115,15 +109,11 @@ TEST_F(OmniboxPlaceholderTest, PlatformRulesComeFirst) {
 
 TEST_F(OmniboxPlaceholderTest, NoHintWithoutEligibilityOrEntry) {
   controller_->edit_model()->set_has_focus(true);
-  static_cast<ChromeOmniboxClient*>(client_)
-      ->GetAimEligibilityService()
-      ->set_eligible(true);
+  static_cast<ChromeOmniboxClient*>(client_)->GetAimEligibilityService()->set_eligible(true);
   // No AI-mode entry yet.
   EXPECT_EQ(u"Vorn the web or type a URL", Placeholder());
   AddAiModeEntry();
-  static_cast<ChromeOmniboxClient*>(client_)
-      ->GetAimEligibilityService()
-      ->set_eligible(false);
+  static_cast<ChromeOmniboxClient*>(client_)->GetAimEligibilityService()->set_eligible(false);
   EXPECT_EQ(u"Vorn the web or type a URL", Placeholder());
 }
 

@@ -54,16 +54,13 @@ class VornSchemeTest : public testing::Test {
 TEST_F(VornSchemeTest, ContentClientListsVornSixthAndLastAndNowhereElse) {
   content::ContentClient::Schemes schemes;
   content_client_.AddAdditionalSchemes(&schemes);
-  EXPECT_EQ(std::vector<std::string>({"chrome-extension", "isolated-app",
-                                      "chrome-native", "chrome-search",
-                                      "chrome-distiller", "vorn"}),
+  EXPECT_EQ(std::vector<std::string>({"chrome-extension", "isolated-app", "chrome-native",
+                                      "chrome-search", "chrome-distiller", "vorn"}),
             schemes.standard_schemes);
   for (const std::vector<std::string>* list :
-       {&schemes.referrer_schemes, &schemes.savable_schemes,
-        &schemes.service_worker_schemes, &schemes.local_schemes,
-        &schemes.no_access_schemes, &schemes.cors_enabled_schemes,
-        &schemes.csp_bypassing_schemes, &schemes.secure_schemes,
-        &schemes.empty_document_schemes}) {
+       {&schemes.referrer_schemes, &schemes.savable_schemes, &schemes.service_worker_schemes,
+        &schemes.local_schemes, &schemes.no_access_schemes, &schemes.cors_enabled_schemes,
+        &schemes.csp_bypassing_schemes, &schemes.secure_schemes, &schemes.empty_document_schemes}) {
     for (const std::string& scheme : *list)
       EXPECT_NE("vorn", scheme);
   }
@@ -79,18 +76,16 @@ TEST_F(VornSchemeTest, RegistrationOrderAndLists) {
   }
   // Content's own four come first, then the content client's list.
   const std::vector<std::string> expected_tail = {
-      "devtools",      "chrome",        "chrome-untrusted", "chrome-error",
-      "chrome-extension", "isolated-app", "chrome-native",  "chrome-search",
-      "chrome-distiller", "vorn"};
+      "devtools",     "chrome",        "chrome-untrusted", "chrome-error",     "chrome-extension",
+      "isolated-app", "chrome-native", "chrome-search",    "chrome-distiller", "vorn"};
   ASSERT_GE(registered.size(), expected_tail.size());
   EXPECT_EQ(expected_tail,
-            std::vector<std::string>(registered.end() - expected_tail.size(),
-                                     registered.end()));
+            std::vector<std::string>(registered.end() - expected_tail.size(), registered.end()));
   for (const std::vector<std::string>* list :
-       {&url::GetSecureSchemes(), &url::GetLocalSchemes(),
-        &url::GetNoAccessSchemes(), &url::GetCorsEnabledSchemes(),
-        &url::GetCSPBypassingSchemes(), &url::GetEmptyDocumentSchemes(),
-        &content::GetSavableSchemes(), &content::GetServiceWorkerSchemes()}) {
+       {&url::GetSecureSchemes(), &url::GetLocalSchemes(), &url::GetNoAccessSchemes(),
+        &url::GetCorsEnabledSchemes(), &url::GetCSPBypassingSchemes(),
+        &url::GetEmptyDocumentSchemes(), &content::GetSavableSchemes(),
+        &content::GetServiceWorkerSchemes()}) {
     for (const std::string& scheme : *list)
       EXPECT_NE("vorn", scheme);
   }
@@ -165,20 +160,17 @@ TEST_F(VornRewriteTest, HandlerOrder) {
   EXPECT_EQ(&RewriteVornURL, handlers[6].first);
   EXPECT_EQ(nullptr, handlers[6].second);
   EXPECT_EQ(&ChromeContentBrowserClient::HandleWebUI, handlers[7].first);
-  EXPECT_EQ(&ChromeContentBrowserClient::HandleWebUIReverse,
-            handlers[7].second);
+  EXPECT_EQ(&ChromeContentBrowserClient::HandleWebUIReverse, handlers[7].second);
 }
 
 TEST_F(VornRewriteTest, Rewrites) {
-  profile_.GetPrefs()->SetString("newtab_page_location_override",
-                                 "https://ntp.example/");
+  profile_.GetPrefs()->SetString("newtab_page_location_override", "https://ntp.example/");
   struct {
     const char* url;
     const char* loaded;
     bool reverse_on_redirect;
   } kCases[] = {
-      {"vorn://settings/passwords?search=x#y",
-       "chrome://settings/passwords?search=x#y", true},
+      {"vorn://settings/passwords?search=x#y", "chrome://settings/passwords?search=x#y", true},
       {"VORN://Settings", "chrome://settings/", true},
       {"vornx://settings", "vornx://settings", false},
       {"vorn-app://settings", "vorn-app://settings", false},
@@ -204,19 +196,16 @@ TEST_F(VornRewriteTest, Rewrites) {
 
 TEST_F(VornRewriteTest, NewTabPageWithoutOverride) {
   bool reverse_on_redirect = false;
-  EXPECT_EQ("chrome://new-tab-page/",
-            Rewrite("chrome://newtab", &reverse_on_redirect).spec());
+  EXPECT_EQ("chrome://new-tab-page/", Rewrite("chrome://newtab", &reverse_on_redirect).spec());
   EXPECT_TRUE(reverse_on_redirect);
-  EXPECT_EQ("chrome://newtab/",
-            Rewrite("vorn://newtab", &reverse_on_redirect).spec());
+  EXPECT_EQ("chrome://newtab/", Rewrite("vorn://newtab", &reverse_on_redirect).spec());
 }
 
 TEST_F(VornRewriteTest, EarlierHandlersSeeTheVornURL) {
   bool reverse_on_redirect;
   Rewrite("vorn://settings", &reverse_on_redirect);
   Rewrite("vorn://", &reverse_on_redirect);  // Invalid: no handler runs.
-  EXPECT_EQ(std::vector<std::string>({"vorn://settings/"}),
-            RecordingPart::seen());
+  EXPECT_EQ(std::vector<std::string>({"vorn://settings/"}), RecordingPart::seen());
   GURL invalid("vorn://");
   ASSERT_FALSE(invalid.is_valid());
   EXPECT_EQ(invalid, Rewrite("vorn://", &reverse_on_redirect));
@@ -239,29 +228,24 @@ TEST_F(VornRewriteTest, ReverseRewriteNeverMakesVornURLs) {
   // No pair with a reverse handler claims the vorn URL, so nothing maps the
   // loaded chrome URL back.
   GURL shown("chrome://settings/");
-  EXPECT_FALSE(handler_->ReverseURLRewrite(&shown, GURL("vorn://settings/"),
-                                           &profile_));
+  EXPECT_FALSE(handler_->ReverseURLRewrite(&shown, GURL("vorn://settings/"), &profile_));
   EXPECT_EQ("chrome://settings/", shown.spec());
-  EXPECT_TRUE(handler_->ReverseURLRewrite(&shown, GURL("chrome://settings/"),
-                                          &profile_));
+  EXPECT_TRUE(handler_->ReverseURLRewrite(&shown, GURL("chrome://settings/"), &profile_));
   EXPECT_EQ("chrome://settings/", shown.spec());
   GURL page("chrome://new-tab-page/");
-  EXPECT_TRUE(
-      handler_->ReverseURLRewrite(&page, GURL("chrome://newtab/"), &profile_));
+  EXPECT_TRUE(handler_->ReverseURLRewrite(&page, GURL("chrome://newtab/"), &profile_));
   EXPECT_EQ("chrome://newtab/", page.spec());
 }
 
 TEST_F(VornSchemeTest, NavigationEntryKeepsTheVornURLAsVirtualURL) {
   TestingProfile profile;
   const std::unique_ptr<content::NavigationEntry> entry =
-      content::NavigationController::CreateNavigationEntry(
-          GURL("vorn://settings/"), &profile);
+      content::NavigationController::CreateNavigationEntry(GURL("vorn://settings/"), &profile);
   EXPECT_EQ("chrome://settings/", entry->GetURL().spec());
   EXPECT_EQ("vorn://settings/", entry->GetVirtualURL().spec());
 
   const std::unique_ptr<content::NavigationEntry> chrome_entry =
-      content::NavigationController::CreateNavigationEntry(
-          GURL("chrome://settings/"), &profile);
+      content::NavigationController::CreateNavigationEntry(GURL("chrome://settings/"), &profile);
   EXPECT_EQ(chrome_entry->GetURL(), chrome_entry->GetVirtualURL());
   chrome_entry->SetTitle(u"Settings");
   EXPECT_EQ(u"Settings", chrome_entry->GetTitle());
@@ -279,8 +263,7 @@ TEST_F(VornSchemeTest, FixupTable) {
       {"VORN:Settings", "chrome://settings/"},
       {"vorn:/settings", "chrome://settings/"},
       {"vorn:///settings", "chrome://settings/"},
-      {"vorn:settings/passwords?search=x#y",
-       "chrome://settings/passwords?search=x#y"},
+      {"vorn:settings/passwords?search=x#y", "chrome://settings/passwords?search=x#y"},
       {"vorn:", "chrome://version/"},
       {"vorn://", "chrome://version/"},
       {"vorn;settings", "chrome://settings/"},
@@ -330,8 +313,7 @@ TEST_F(VornSchemeTest, OmniboxInputParse) {
     const char* url;
   } kCases[] = {
       {u"vorn:settings", metrics::OmniboxInputType::URL, "chrome://settings/"},
-      {u"VORN://Settings/", metrics::OmniboxInputType::URL,
-       "chrome://settings/"},
+      {u"VORN://Settings/", metrics::OmniboxInputType::URL, "chrome://settings/"},
       {u"vorn;settings", metrics::OmniboxInputType::URL, "chrome://settings/"},
       // An unknown scheme may be a search operator ("site:"): either way.
       {u"vornx:settings", metrics::OmniboxInputType::UNKNOWN, "vornx:settings"},
@@ -343,9 +325,8 @@ TEST_F(VornSchemeTest, OmniboxInputParse) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(base::UTF16ToUTF8(c.text));
     GURL url;
-    EXPECT_EQ(c.type, AutocompleteInput::Parse(c.text, std::string(),
-                                               classifier, nullptr, nullptr,
-                                               &url));
+    EXPECT_EQ(c.type,
+              AutocompleteInput::Parse(c.text, std::string(), classifier, nullptr, nullptr, &url));
     if (c.url[0]) {
       EXPECT_EQ(c.url, url.possibly_invalid_spec());
     }
@@ -360,9 +341,8 @@ std::u16string Format(const GURL& url,
                       url::Parsed* parsed = nullptr,
                       size_t* prefix_end = nullptr) {
   Adjustments local;
-  return url_formatter::FormatUrlWithAdjustments(
-      url, types, base::UnescapeRule::SPACES, parsed, prefix_end,
-      adjustments ? adjustments : &local);
+  return url_formatter::FormatUrlWithAdjustments(url, types, base::UnescapeRule::SPACES, parsed,
+                                                 prefix_end, adjustments ? adjustments : &local);
 }
 
 TEST_F(VornSchemeTest, ChromeURLsAreShownAsVornURLs) {
@@ -375,17 +355,14 @@ TEST_F(VornSchemeTest, ChromeURLsAreShownAsVornURLs) {
     const char16_t* display;
   } kCases[] = {
       {"chrome://settings/", kFormatUrlOmitNothing, u"vorn://settings/"},
-      {"chrome://settings/", kFormatUrlOmitTrailingSlashOnBareHostname,
-       u"vorn://settings"},
+      {"chrome://settings/", kFormatUrlOmitTrailingSlashOnBareHostname, u"vorn://settings"},
       {"chrome://settings/", kFormatUrlOmitDefaults, u"vorn://settings"},
       {"chrome://settings/passwords?search=a%20b#y", kFormatUrlOmitDefaults,
        u"vorn://settings/passwords?search=a b#y"},
-      {"view-source:chrome://settings/", kFormatUrlOmitNothing,
-       u"view-source:vorn://settings/"},
+      {"view-source:chrome://settings/", kFormatUrlOmitNothing, u"view-source:vorn://settings/"},
       {"chrome-extension://abcdef/page.html", kFormatUrlOmitDefaults,
        u"chrome-extension://abcdef/page.html"},
-      {"chrome-untrusted://terminal/", kFormatUrlOmitNothing,
-       u"chrome-untrusted://terminal/"},
+      {"chrome-untrusted://terminal/", kFormatUrlOmitNothing, u"chrome-untrusted://terminal/"},
       // Invalid chrome URLs have no valid vorn copy and keep "chrome".
       {"chrome://", kFormatUrlOmitNothing, u"chrome:"},
       {"chrome://a b/", kFormatUrlOmitNothing, u"chrome://a%20b/"},
@@ -405,10 +382,10 @@ TEST_F(VornSchemeTest, EveryOptionFormatsTheVornCopy) {
              base::UnescapeRule::SPACES |
                  base::UnescapeRule::URL_SPECIAL_CHARS_EXCEPT_PATH_SEPARATORS}) {
       Adjustments adjustments;
-      EXPECT_EQ(url_formatter::FormatUrlWithAdjustments(
-                    vorn_url, types, rules, nullptr, nullptr, &adjustments),
-                url_formatter::FormatUrlWithAdjustments(
-                    chrome_url, types, rules, nullptr, nullptr, &adjustments))
+      EXPECT_EQ(url_formatter::FormatUrlWithAdjustments(vorn_url, types, rules, nullptr, nullptr,
+                                                        &adjustments),
+                url_formatter::FormatUrlWithAdjustments(chrome_url, types, rules, nullptr, nullptr,
+                                                        &adjustments))
           << types;
     }
   }
@@ -419,8 +396,8 @@ TEST_F(VornSchemeTest, AdjustmentsMapSpecOffsetsToTheDisplay) {
   url::Parsed parsed;
   size_t prefix_end = 99;
   EXPECT_EQ(u"vorn://settings/",
-            Format(GURL("chrome://settings/"), url_formatter::kFormatUrlOmitNothing,
-                   &adjustments, &parsed, &prefix_end));
+            Format(GURL("chrome://settings/"), url_formatter::kFormatUrlOmitNothing, &adjustments,
+                   &parsed, &prefix_end));
   EXPECT_EQ(Adjustments({Adjustment(0, 6, 4)}), adjustments);
   // The component table and prefix end describe the vorn text.
   EXPECT_EQ(url::Component(0, 4), parsed.scheme);
@@ -428,45 +405,36 @@ TEST_F(VornSchemeTest, AdjustmentsMapSpecOffsetsToTheDisplay) {
   EXPECT_EQ(url::Component(15, 1), parsed.path);
   EXPECT_EQ(7u, prefix_end);
 
-  Format(GURL("chrome://settings/"),
-         url_formatter::kFormatUrlOmitTrailingSlashOnBareHostname,
+  Format(GURL("chrome://settings/"), url_formatter::kFormatUrlOmitTrailingSlashOnBareHostname,
          &adjustments);
-  EXPECT_EQ(Adjustments({Adjustment(0, 6, 4), Adjustment(17, 1, 0)}),
-            adjustments);
+  EXPECT_EQ(Adjustments({Adjustment(0, 6, 4), Adjustment(17, 1, 0)}), adjustments);
 
   // chrome://settings/: 9 is the first letter of the host.
   std::vector<size_t> offsets = {0, 1, 3, 5, 6, 9, 17, 18};
-  url_formatter::FormatUrlWithOffsets(
-      GURL("chrome://settings/"), url_formatter::kFormatUrlOmitNothing,
-      base::UnescapeRule::SPACES, nullptr, nullptr, &offsets);
-  EXPECT_EQ(std::vector<size_t>({0, kNpos, kNpos, kNpos, 4, 7, 15, 16}),
-            offsets);
+  url_formatter::FormatUrlWithOffsets(GURL("chrome://settings/"),
+                                      url_formatter::kFormatUrlOmitNothing,
+                                      base::UnescapeRule::SPACES, nullptr, nullptr, &offsets);
+  EXPECT_EQ(std::vector<size_t>({0, kNpos, kNpos, kNpos, 4, 7, 15, 16}), offsets);
 
   size_t offset = 9;
-  url_formatter::FormatUrl(GURL("chrome://settings/"),
-                           url_formatter::kFormatUrlOmitDefaults,
-                           base::UnescapeRule::SPACES, nullptr, nullptr,
-                           &offset);
+  url_formatter::FormatUrl(GURL("chrome://settings/"), url_formatter::kFormatUrlOmitDefaults,
+                           base::UnescapeRule::SPACES, nullptr, nullptr, &offset);
   EXPECT_EQ(7u, offset);
 
   // Inside view-source the record moves behind the prefix.
-  Format(GURL("view-source:chrome://settings/"),
-         url_formatter::kFormatUrlOmitNothing, &adjustments);
+  Format(GURL("view-source:chrome://settings/"), url_formatter::kFormatUrlOmitNothing,
+         &adjustments);
   EXPECT_EQ(Adjustments({Adjustment(12, 6, 4)}), adjustments);
 }
 
 TEST_F(VornSchemeTest, DisplayTextTypedBackIsTheChromeURL) {
   for (url_formatter::FormatUrlTypes types :
-       {url_formatter::kFormatUrlOmitNothing,
-        url_formatter::kFormatUrlOmitDefaults}) {
-    for (const char* spec :
-         {"chrome://settings/", "chrome://settings/passwords?search=x#y"}) {
+       {url_formatter::kFormatUrlOmitNothing, url_formatter::kFormatUrlOmitDefaults}) {
+    for (const char* spec : {"chrome://settings/", "chrome://settings/passwords?search=x#y"}) {
       const std::u16string display = Format(GURL(spec), types);
       SCOPED_TRACE(base::UTF16ToUTF8(display));
       ASSERT_EQ(0u, display.find(u"vorn://"));
-      EXPECT_EQ(spec, url_formatter::FixupURL(base::UTF16ToUTF8(display),
-                                              std::string())
-                          .spec());
+      EXPECT_EQ(spec, url_formatter::FixupURL(base::UTF16ToUTF8(display), std::string()).spec());
     }
   }
 }

@@ -78,7 +78,6 @@ TEST_F(TabMenuButtonTest, DefaultValueGivesTheEightCommandRows) {
   EXPECT_EQ(args->source_type, ui::mojom::MenuSourceType::kMouse);
 }
 
-
 TEST_F(TabMenuButtonTest, BrowserCommandsRunInTheCurrentTab) {
   auto window = OpenWindow();
   chrome::BrowserCommandController* controller = ControllerOf(window.get());
@@ -102,7 +101,6 @@ TEST_F(TabMenuButtonTest, BrowserCommandsRunInTheCurrentTab) {
   }
   EXPECT_EQ(RequestText(), "");
 }
-
 
 TEST_F(TabMenuButtonTest, DisabledBrowserCommandIsShownDisabled) {
   auto window = OpenWindow();
@@ -142,7 +140,6 @@ TEST_F(TabMenuButtonTest, DisabledBrowserCommandIsShownDisabled) {
   ASSERT_EQ(controller->executed_commands_for_testing().size(), 1u);
 }
 
-
 TEST_F(TabMenuButtonTest, EnabledRuleForCommandsTheControllerDoesNotKnow) {
   auto window = OpenWindow();
   TabMenuButton* button = ButtonOf(window.get());
@@ -153,11 +150,11 @@ TEST_F(TabMenuButtonTest, EnabledRuleForCommandsTheControllerDoesNotKnow) {
   for (int command : {0, 1, kUnknownPlatformCommand, kLastPlatformCommand})
     EXPECT_FALSE(button->IsMenuCommandEnabled(command)) << command;
   constexpr int kBetweenFixedItemsAndEntries = TabMenuButton::kManageWorkspacesCommand + 1;
-  for (int command : {TabMenuButton::kWorkspacesSubmenuCommand, TabMenuButton::kNewWorkspaceCommand,
-                      TabMenuButton::kSaveWorkspaceCommand, TabMenuButton::kManageWorkspacesCommand,
-                      kBetweenFixedItemsAndEntries, kFirst,
-                      kFirst + static_cast<int>(TabMenuButton::kMaxWorkspaces) - 1,
-                      kFirst + 1000}) {
+  for (int command :
+       {TabMenuButton::kWorkspacesSubmenuCommand, TabMenuButton::kNewWorkspaceCommand,
+        TabMenuButton::kSaveWorkspaceCommand, TabMenuButton::kManageWorkspacesCommand,
+        kBetweenFixedItemsAndEntries, kFirst,
+        kFirst + static_cast<int>(TabMenuButton::kMaxWorkspaces) - 1, kFirst + 1000}) {
     EXPECT_TRUE(button->IsMenuCommandEnabled(command)) << command;
   }
 
@@ -169,7 +166,6 @@ TEST_F(TabMenuButtonTest, EnabledRuleForCommandsTheControllerDoesNotKnow) {
   EXPECT_TRUE(ControllerOf(window.get())->executed_commands_for_testing().empty());
   EXPECT_EQ(RequestText(), "");
 }
-
 
 TEST_F(TabMenuButtonTest, APressWhileOpenReplacesTheMenu) {
   auto window = OpenWindow();

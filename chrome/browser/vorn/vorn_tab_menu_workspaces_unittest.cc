@@ -98,16 +98,14 @@ TEST_F(TabMenuButtonTest, OnWithoutAUsableListGivesTheThreeFixedItems) {
     EXPECT_EQ(Rows(workspaces),
               (std::vector<std::string>{"New workspace", "Save this window as a workspace",
                                         "Manage workspaces\xE2\x80\xA6"}));
-    EXPECT_EQ(CommandIds(workspaces),
-              (std::vector<int>{TabMenuButton::kNewWorkspaceCommand,
-                                TabMenuButton::kSaveWorkspaceCommand,
-                                TabMenuButton::kManageWorkspacesCommand}));
+    EXPECT_EQ(CommandIds(workspaces), (std::vector<int>{TabMenuButton::kNewWorkspaceCommand,
+                                                        TabMenuButton::kSaveWorkspaceCommand,
+                                                        TabMenuButton::kManageWorkspacesCommand}));
     // One UTF-16 unit for the ellipsis, not three dots.
     EXPECT_EQ(workspaces->GetLabelAt(2), u"Manage workspaces\u2026");
     EXPECT_TRUE(button->workspaces_for_testing().empty());
   }
 }
-
 
 TEST_F(TabMenuButtonTest, SixtyEntriesShowTheFirstFifty) {
   base::Value::List list;
@@ -135,7 +133,6 @@ TEST_F(TabMenuButtonTest, SixtyEntriesShowTheFirstFifty) {
   ButtonOf(window.get())->ExecuteCommand(kFiftyFirst, 0);
   EXPECT_EQ(RequestText(), "");
 }
-
 
 TEST_F(TabMenuButtonTest, SkippedElementsTakeNoIndex) {
   auto window = OpenWindow();
@@ -165,7 +162,6 @@ TEST_F(TabMenuButtonTest, SkippedElementsTakeNoIndex) {
   EXPECT_EQ(button->workspaces_for_testing().back().id, "w49");
   EXPECT_EQ(WorkspacesMenu(runner)->GetCommandIdAt(49), kFirst + 49);
 }
-
 
 TEST_F(TabMenuButtonTest, NamesAreConvertedFromUtf8) {
   auto window = OpenWindow();
@@ -218,7 +214,6 @@ TEST_F(TabMenuButtonTest, OnlyA32BitIntegerWindowNamesAWindow) {
   }
 }
 
-
 TEST_F(TabMenuButtonTest, EntriesNamingThisWindowAreCheckedOnlyHere) {
   auto first = OpenWindow();
   auto second = OpenWindow();
@@ -242,11 +237,11 @@ TEST_F(TabMenuButtonTest, EntriesNamingThisWindowAreCheckedOnlyHere) {
                                       "Manage workspaces\xE2\x80\xA6"}));
   // The checked rule answers nothing outside the list.
   TabMenuButton* button = ButtonOf(first.get());
-  for (int command : {kFirst - 1, kFirst + 3, kFirst + 1000, TabMenuButton::kWorkspacesSubmenuCommand,
-                      TabMenuButton::kManageWorkspacesCommand, IDC_TAB_SEARCH})
+  for (int command :
+       {kFirst - 1, kFirst + 3, kFirst + 1000, TabMenuButton::kWorkspacesSubmenuCommand,
+        TabMenuButton::kManageWorkspacesCommand, IDC_TAB_SEARCH})
     EXPECT_FALSE(button->IsMenuCommandChecked(command)) << command;
 }
-
 
 TEST_F(TabMenuButtonTest, FixedItemsWriteTheirRequests) {
   struct Case {
@@ -319,7 +314,6 @@ TEST_F(TabMenuButtonTest, EveryChoiceReachesTheExtension) {
   EXPECT_EQ(changes, 2);
   EXPECT_DOUBLE_EQ(*companion_.ReadWorkspaceRequest()->FindDouble("at") - first_at, 0.25);
 }
-
 
 TEST_F(TabMenuButtonTest, AChangeWhileTheMenuIsOpenWaitsForTheNextPress) {
   auto window = OpenWindow();

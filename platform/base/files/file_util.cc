@@ -195,8 +195,7 @@ RegularFileRead ReadRegularFileToString(const FilePath& path,
   const int fd = open(path.value().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0)
     return failed(errno);
-  RegularFileRead result =
-      fstat(fd, &st) == 0 ? kind_of(st) : failed(errno);
+  RegularFileRead result = fstat(fd, &st) == 0 ? kind_of(st) : failed(errno);
   // The file may grow while it is read; the limit holds for what is read.
   char buf[65536];
   while (result == RegularFileRead::kOk) {
@@ -313,9 +312,9 @@ bool CopyFile(const FilePath& from_path, const FilePath& to_path) {
     return false;
   }
   // Never through a link or into a FIFO that is already at the destination.
-  int out = open(to_path.value().c_str(),
-                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-                 st.st_mode & 0777);
+  int out =
+      open(to_path.value().c_str(),
+           O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, st.st_mode & 0777);
   if (out < 0) {
     close(in);
     return false;

@@ -36,11 +36,10 @@ bool IsTemporaryFileName(std::string_view name, std::string_view base_name) {
 }  // namespace
 
 bool ImportantFileWriter::WriteFileAtomically(const FilePath& path, std::string_view data) {
-  std::string templ =
-      path.DirName()
-          .Append(path.BaseName().value() + kTemporarySuffix +
-                  std::string(kTemporaryUniqueLength, 'X'))
-          .value();
+  std::string templ = path.DirName()
+                          .Append(path.BaseName().value() + kTemporarySuffix +
+                                  std::string(kTemporaryUniqueLength, 'X'))
+                          .value();
   std::vector<char> buf(templ.begin(), templ.end());
   buf.push_back('\0');
   int fd = mkstemp(buf.data());

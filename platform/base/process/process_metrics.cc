@@ -58,8 +58,7 @@ bool FindStatusField(std::string_view status, std::string_view key, std::string_
     if (end == std::string_view::npos)
       end = status.size();
     std::string_view line = status.substr(pos, end - pos);
-    if (line.size() > key.size() && line.substr(0, key.size()) == key &&
-        line[key.size()] == ':') {
+    if (line.size() > key.size() && line.substr(0, key.size()) == key && line[key.size()] == ':') {
       *value = line.substr(key.size() + 1);
       return true;
     }
@@ -112,8 +111,7 @@ bool SwapInUse() {
   if (now_ns >= next_check_ns.load(std::memory_order_relaxed)) {
     struct sysinfo info;
     // Unknown: take the file that has every figure.
-    in_use.store(sysinfo(&info) != 0 || info.totalswap > info.freeswap,
-                 std::memory_order_relaxed);
+    in_use.store(sysinfo(&info) != 0 || info.totalswap > info.freeswap, std::memory_order_relaxed);
     next_check_ns.store(now_ns + 100'000'000, std::memory_order_relaxed);
   }
   return in_use.load(std::memory_order_relaxed);

@@ -49,8 +49,8 @@ class BusyChild {
     CHECK(temp_dir_.CreateUniqueTempDir());
     std::string link = temp_dir_.GetPath().Append("odd) 1 2 (name").value();
     CHECK(symlink("/bin/sh", link.c_str()) == 0);
-    process_ = LaunchProcess(std::vector<std::string>{link, "-c", "while :; do :; done"},
-                             LaunchOptions());
+    process_ =
+        LaunchProcess(std::vector<std::string>{link, "-c", "while :; do :; done"}, LaunchOptions());
   }
   ~BusyChild() {
     if (process_.IsValid())
@@ -297,7 +297,8 @@ TEST(ProcessMetricsTest, FakeAnswersPerProcessUntilItGoes) {
 }
 
 TEST(LaunchProcessTest, MissingProgramStartsNothing) {
-  Process process = LaunchProcess(std::vector<std::string>{"/nonexistent/program"}, LaunchOptions());
+  Process process =
+      LaunchProcess(std::vector<std::string>{"/nonexistent/program"}, LaunchOptions());
   EXPECT_FALSE(process.IsValid());
   EXPECT_FALSE(LaunchProcess(std::vector<std::string>{}, LaunchOptions()).IsValid());
 }

@@ -38,12 +38,13 @@ TEST(ThreadRestrictionsTest, AThreadMayBlockUntilItDisallowsIt) {
 TEST(ThreadRestrictionsTest, ThreadPoolTasksMayBlockOnlyWithMayBlock) {
   test::TaskEnvironment task_environment;
   bool ran = false;
-  ThreadPool::PostTask(FROM_HERE, {MayBlock()}, BindOnce(
-                                                    [](bool* ran) {
-                                                      BlockingCall();
-                                                      *ran = true;
-                                                    },
-                                                    &ran));
+  ThreadPool::PostTask(FROM_HERE, {MayBlock()},
+                       BindOnce(
+                           [](bool* ran) {
+                             BlockingCall();
+                             *ran = true;
+                           },
+                           &ran));
   task_environment.RunUntilIdle();
   EXPECT_TRUE(ran);
 

@@ -140,8 +140,7 @@ void JsonPrefStore::DoWrite() {
   if (!text) {
     // Every later write would fail the same way; say so rather than drop
     // the user's changes without a word.
-    LOG(ERROR) << "Can't serialise the preferences of " << path_
-               << "; the file is not written";
+    LOG(ERROR) << "Can't serialise the preferences of " << path_ << "; the file is not written";
     return;
   }
   if (base::ImportantFileWriter::WriteFileAtomically(path_, *text)) {

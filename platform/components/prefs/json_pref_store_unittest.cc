@@ -134,8 +134,7 @@ TEST_F(JsonPrefStoreFilesTest, EveryDamagedFileIsKeptUpToTheBound) {
     // The store writes again once the damaged file is aside.
     prefs->SetInteger("vorn.limits.ram_mb", 100 + i);
     prefs->CommitPendingWrite();
-    EXPECT_EQ("{\"vorn\":{\"limits\":{\"ram_mb\":" + std::to_string(100 + i) + "}}}",
-              Read(file()));
+    EXPECT_EQ("{\"vorn\":{\"limits\":{\"ram_mb\":" + std::to_string(100 + i) + "}}}", Read(file()));
   }
   // Newest first: ".bad", ".bad.1", ...; the very first one has gone.
   for (int n = 0; n < JsonPrefStore::kMaxDamagedCopies; ++n) {
@@ -176,12 +175,13 @@ TEST_F(JsonPrefStoreFilesTest, TemporaryFilesOfAKilledWriteGoAtTheNextStart) {
   for (const std::string& name : leftovers)
     ASSERT_TRUE(base::WriteFile(dir.Append(name), "{\"half"));
   // Not the writer's own, or not regular files: they stay.
-  const std::vector<std::string> kept_files = {
-      "Local State.tmpAbC12", "Local State.tmpAbC1234", "Local State.tmpAb-123",
-      "Preferences.tmpAbC123", "Local State.bad"};
+  const std::vector<std::string> kept_files = {"Local State.tmpAbC12", "Local State.tmpAbC1234",
+                                               "Local State.tmpAb-123", "Preferences.tmpAbC123",
+                                               "Local State.bad"};
   for (const std::string& name : kept_files)
     ASSERT_TRUE(base::WriteFile(dir.Append(name), "keep"));
-  ASSERT_EQ(0, symlink(outside.value().c_str(), dir.Append("Local State.tmpLink00").value().c_str()));
+  ASSERT_EQ(0,
+            symlink(outside.value().c_str(), dir.Append("Local State.tmpLink00").value().c_str()));
   ASSERT_EQ(0, mkfifo(dir.Append("Local State.tmpFifo00").value().c_str(), 0600));
   ASSERT_TRUE(base::CreateDirectory(dir.Append("Local State.tmpDir000")));
   ASSERT_TRUE(base::WriteFile(file(), "{\"vorn\": {\"limits\": {\"ram_mb\": 7}}}"));

@@ -26,11 +26,10 @@ class PrefServiceRulesTest : public testing::Test {
     prefs_.registry()->RegisterDictionaryPref("vorn.a.dict");
     registrar_.Init(&prefs_);
     for (const char* key : {"vorn.a.flag", "vorn.a.number", "vorn.a.text", "vorn.a.list"}) {
-      registrar_.Add(key, base::BindRepeating(
-                              [](std::vector<std::string>* seen, const std::string& name) {
-                                seen->push_back(name);
-                              },
-                              &changes_));
+      registrar_.Add(key,
+                     base::BindRepeating([](std::vector<std::string>* seen,
+                                            const std::string& name) { seen->push_back(name); },
+                                         &changes_));
     }
   }
 

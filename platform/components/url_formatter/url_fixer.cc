@@ -60,18 +60,16 @@ bool GetValidScheme(const std::string& text,
                     url::Component* scheme_component,
                     std::string* canon_scheme) {
   canon_scheme->clear();
-  if (!url::ExtractScheme(text.data(), static_cast<int>(text.size()),
-                          scheme_component)) {
+  if (!url::ExtractScheme(text.data(), static_cast<int>(text.size()), scheme_component)) {
     return false;
   }
   url::Component canon_component;
-  const bool valid = url::CanonicalizeScheme(text.data(), *scheme_component,
-                                             canon_scheme, &canon_component);
+  const bool valid =
+      url::CanonicalizeScheme(text.data(), *scheme_component, canon_scheme, &canon_component);
   canon_scheme->resize(static_cast<size_t>(canon_component.len));  // Drop ':'.
   // "www.example.com:/" has no scheme: schemes with a dot are not taken, and
   // "www:123/" is a host and a port.
-  if (!valid || canon_scheme->find('.') != std::string::npos ||
-      HasPort(text, *scheme_component)) {
+  if (!valid || canon_scheme->find('.') != std::string::npos || HasPort(text, *scheme_component)) {
     canon_scheme->clear();
     return false;
   }
@@ -109,8 +107,8 @@ std::string SegmentURLInternal(std::string* text, url::Parsed* parts) {
     if (semicolon != 0 && semicolon != std::string::npos) {
       (*text)[semicolon] = ':';
       if (GetValidScheme(*text, &parts->scheme, &scheme) &&
-          (IsStandardScheme(scheme) || scheme == url::kAboutScheme ||
-           scheme == kChromeUIScheme || scheme == url::kFileScheme)) {
+          (IsStandardScheme(scheme) || scheme == url::kAboutScheme || scheme == kChromeUIScheme ||
+           scheme == url::kFileScheme)) {
         // Keep the colon.
       } else {
         (*text)[semicolon] = ';';
@@ -127,8 +125,7 @@ std::string SegmentURLInternal(std::string* text, url::Parsed* parts) {
   }
 
   // Components are parsed for schemes whose layout is known.
-  if (scheme != url::kAboutScheme && scheme != kChromeUIScheme &&
-      !IsStandardScheme(scheme)) {
+  if (scheme != url::kAboutScheme && scheme != kChromeUIScheme && !IsStandardScheme(scheme)) {
     return scheme;
   }
 
@@ -148,12 +145,10 @@ std::string SegmentURLInternal(std::string* text, url::Parsed* parts) {
   std::string text_to_parse = text->substr(0, first_nonwhite);
   text_to_parse += inserted;
   text_to_parse += text->substr(first_nonwhite);
-  url::ParseStandardURL(text_to_parse.data(),
-                        static_cast<int>(text_to_parse.size()), parts);
+  url::ParseStandardURL(text_to_parse.data(), static_cast<int>(text_to_parse.size()), parts);
   const int offset = -static_cast<int>(inserted.size());
-  for (url::Component* part :
-       {&parts->scheme, &parts->username, &parts->password, &parts->host,
-        &parts->port, &parts->path, &parts->query, &parts->ref}) {
+  for (url::Component* part : {&parts->scheme, &parts->username, &parts->password, &parts->host,
+                               &parts->port, &parts->path, &parts->query, &parts->ref}) {
     OffsetComponent(offset, part);
   }
   return scheme;
@@ -169,11 +164,9 @@ std::string_view Part(const std::string& text, const url::Component& part) {
 // generic ones count.
 bool HasRegistry(const std::string& domain) {
   static constexpr std::string_view kGenericTLDs[] = {
-      "aero", "app",  "arpa",   "asia",   "biz",  "blog", "cat",  "cloud",
-      "com",  "coop", "dev",    "edu",    "gov",  "info", "int",  "jobs",
-      "mil",  "mobi", "museum", "name",   "net",  "online", "org", "page",
-      "pro",  "shop", "site",   "store",  "tech", "tel",  "top",  "travel",
-      "xyz",
+      "aero", "app",  "arpa", "asia", "biz",  "blog",  "cat",  "cloud",  "com",  "coop",   "dev",
+      "edu",  "gov",  "info", "int",  "jobs", "mil",   "mobi", "museum", "name", "net",    "online",
+      "org",  "page", "pro",  "shop", "site", "store", "tech", "tel",    "top",  "travel", "xyz",
   };
   std::string_view name = domain;
   if (!name.empty() && name.back() == '.')
@@ -224,9 +217,7 @@ void FixupHost(const std::string& text,
   url->append(domain);
 }
 
-void FixupPath(const std::string& text,
-               const url::Component& part,
-               std::string* url) {
+void FixupPath(const std::string& text, const url::Component& part, std::string* url) {
   if (!part.is_valid() || part.len == 0) {
     url->push_back('/');
     return;
@@ -282,13 +273,10 @@ std::string FixupFilePath(const std::string& text) {
   if (!file_url.is_valid())
     return text;
   return base::UTF16ToUTF8(FormatUrl(file_url, kFormatUrlOmitUsernamePassword,
-                                     base::UnescapeRule::NORMAL, nullptr,
-                                     nullptr, nullptr));
+                                     base::UnescapeRule::NORMAL, nullptr, nullptr, nullptr));
 }
 
-GURL FixupURLInternal(const std::string& text,
-                      const std::string& desired_tld,
-                      int nesting_level) {
+GURL FixupURLInternal(const std::string& text, const std::string& desired_tld, int nesting_level) {
   if (nesting_level > kMaxFixupNestingLevel)
     return GURL();
 
@@ -301,13 +289,10 @@ GURL FixupURLInternal(const std::string& text,
 
   // view-source: fixes up the URL inside and puts the prefix back.
   if (scheme == kViewSourceScheme &&
-      !base::StartsWith(trimmed, kViewSourceTwice,
-                        base::CompareCase::INSENSITIVE_ASCII)) {
-    const GURL inner = FixupURLInternal(
-        trimmed.substr(static_cast<size_t>(parts.scheme.end()) + 1),
-        desired_tld, nesting_level + 1);
-    return GURL(std::string(kViewSourceScheme) + ":" +
-                inner.possibly_invalid_spec());
+      !base::StartsWith(trimmed, kViewSourceTwice, base::CompareCase::INSENSITIVE_ASCII)) {
+    const GURL inner = FixupURLInternal(trimmed.substr(static_cast<size_t>(parts.scheme.end()) + 1),
+                                        desired_tld, nesting_level + 1);
+    return GURL(std::string(kViewSourceScheme) + ":" + inner.possibly_invalid_spec());
   }
 
   if (scheme == url::kFileScheme)
@@ -327,13 +312,11 @@ GURL FixupURLInternal(const std::string& text,
       scheme == url::kAboutScheme || scheme == kChromeUIScheme ||
       scheme == "vorn";  // Vorn: typed vorn input is rebuilt like chrome input.
 
-  if (internal_page_scheme || scheme == kDevToolsScheme ||
-      IsStandardScheme(scheme)) {
+  if (internal_page_scheme || scheme == kDevToolsScheme || IsStandardScheme(scheme)) {
     std::string url;
     // about: input becomes a chrome page.
     const bool as_chrome =
-        scheme == url::kAboutScheme ||
-        scheme == "vorn";  // Vorn: vorn input becomes a chrome URL.
+        scheme == url::kAboutScheme || scheme == "vorn";  // Vorn: vorn input becomes a chrome URL.
     url.append(as_chrome ? kChromeUIScheme : scheme);
     url.append(url::kStandardSchemeSeparator);
 

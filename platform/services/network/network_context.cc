@@ -18,8 +18,7 @@ std::string DescribeConditions(const base::UnguessableToken& throttling_profile_
                                const base::UnguessableToken& owner,
                                const std::vector<mojom::MatchedNetworkConditionsPtr>& conditions) {
   std::ostringstream out;
-  out << "network conditions for profile " << throttling_profile_id << " owner " << owner
-      << ": ";
+  out << "network conditions for profile " << throttling_profile_id << " owner " << owner << ": ";
   if (conditions.empty())
     out << "none";
   for (size_t i = 0; i < conditions.size(); ++i) {
@@ -32,9 +31,9 @@ std::string DescribeConditions(const base::UnguessableToken& throttling_profile_
     const mojom::NetworkConditions& c = *rule.conditions;
     out << " offline " << c.offline << " latency_ms " << c.latency.InMilliseconds()
         << " download_throughput " << base::NumberToString(c.download_throughput)
-        << " upload_throughput " << base::NumberToString(c.upload_throughput)
-        << " packet_loss " << base::NumberToString(c.packet_loss) << " packet_queue_length "
-        << c.packet_queue_length << " packet_reordering " << c.packet_reordering;
+        << " upload_throughput " << base::NumberToString(c.upload_throughput) << " packet_loss "
+        << base::NumberToString(c.packet_loss) << " packet_queue_length " << c.packet_queue_length
+        << " packet_reordering " << c.packet_reordering;
   }
   return out.str();
 }

@@ -59,9 +59,7 @@ class MouseEvent : public Event {
   // The button that went down or up.
   int changed_button_flags() const { return changed_button_flags_; }
   bool IsLeftMouseButton() const { return changed_button_flags_ & EF_LEFT_MOUSE_BUTTON; }
-  bool IsOnlyRightMouseButton() const {
-    return changed_button_flags_ == EF_RIGHT_MOUSE_BUTTON;
-  }
+  bool IsOnlyRightMouseButton() const { return changed_button_flags_ == EF_RIGHT_MOUSE_BUTTON; }
 
  private:
   const gfx::Point location_;

@@ -441,8 +441,8 @@ bool View::HandleAccessibleAction(const ui::AXActionData& action_data) {
       ui::MouseEvent press(ui::EventType::kMousePressed, center, root, ui::EF_LEFT_MOUSE_BUTTON,
                            ui::EF_LEFT_MOUSE_BUTTON);
       OnEvent(&press);
-      ui::MouseEvent release(ui::EventType::kMouseReleased, center, root,
-                             ui::EF_LEFT_MOUSE_BUTTON, ui::EF_LEFT_MOUSE_BUTTON);
+      ui::MouseEvent release(ui::EventType::kMouseReleased, center, root, ui::EF_LEFT_MOUSE_BUTTON,
+                             ui::EF_LEFT_MOUSE_BUTTON);
       // The release may delete this view.
       OnEvent(&release);
       return true;

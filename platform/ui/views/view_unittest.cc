@@ -59,8 +59,9 @@ TEST(ViewTest, MetadataNamesTheClassAndItsParents) {
   ImageButton image;
   EXPECT_EQ("ImageButton", image.GetClassName());
   EXPECT_EQ("Button", image.GetClassMetaData()->parent_class_meta_data()->type_name());
-  EXPECT_EQ("View",
-            image.GetClassMetaData()->parent_class_meta_data()->parent_class_meta_data()->type_name());
+  EXPECT_EQ(
+      "View",
+      image.GetClassMetaData()->parent_class_meta_data()->parent_class_meta_data()->type_name());
   EXPECT_EQ(nullptr, plain.GetClassMetaData()->parent_class_meta_data());
 
   TestSubButton sub;

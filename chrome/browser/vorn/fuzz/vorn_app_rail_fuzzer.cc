@@ -70,13 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     // A new window each time, so no input inherits the last one's nudge.
     std::unique_ptr<views::Widget> window = BrowserView::CreateBrowserWindow(
-        Browser::Create(Browser::CreateParams(BrowserWindowInterface::TYPE_NORMAL, &env->profile,
-                                              true)),
+        Browser::Create(
+            Browser::CreateParams(BrowserWindowInterface::TYPE_NORMAL, &env->profile, true)),
         gfx::Rect(0, 0, 800, 600));
     window->Activate();
     views::test::RunScheduledLayout(window.get());
-    vorn::VornAppRail* rail =
-        static_cast<BrowserView*>(window->GetContentsView())->multi_contents_view()->vorn_app_rail();
+    vorn::VornAppRail* rail = static_cast<BrowserView*>(window->GetContentsView())
+                                  ->multi_contents_view()
+                                  ->vorn_app_rail();
     CHECK(rail);
 
     local_state->SetList(vorn::kSidebarApps, ListOrEmpty(lines[0]));
@@ -95,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   env->task_environment.RunUntilIdle();
 
-  for (const char* key : {vorn::kSidebarApps, vorn::kSidebarEarn, vorn::kSidebarAccount,
-                          vorn::kSidebarNudge}) {
+  for (const char* key :
+       {vorn::kSidebarApps, vorn::kSidebarEarn, vorn::kSidebarAccount, vorn::kSidebarNudge}) {
     local_state->ClearPref(key);
   }
   return 0;

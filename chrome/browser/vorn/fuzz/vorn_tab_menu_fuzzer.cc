@@ -36,12 +36,11 @@ namespace {
 struct Environment {
   Environment() {
     window = BrowserView::CreateBrowserWindow(
-        Browser::Create(
-            Browser::CreateParams(BrowserWindowInterface::TYPE_NORMAL, &profile, true)),
+        Browser::Create(Browser::CreateParams(BrowserWindowInterface::TYPE_NORMAL, &profile, true)),
         gfx::Rect(0, 0, 1000, 600));
     views::test::RunScheduledLayout(window.get());
-    views::View* region = static_cast<BrowserView*>(window->GetContentsView())
-                              ->tab_strip_region_view();
+    views::View* region =
+        static_cast<BrowserView*>(window->GetContentsView())->tab_strip_region_view();
     CHECK(region && !region->children().empty());
     button = views::AsViewClass<vorn::TabMenuButton>(region->children().front());
     CHECK(button);
@@ -108,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CHECK(request->FindInt("window"));
     CHECK(request->FindDouble("at"));
     if (command >= vorn::TabMenuButton::kFirstWorkspaceCommand) {
-      const size_t index = static_cast<size_t>(command - vorn::TabMenuButton::kFirstWorkspaceCommand);
+      const size_t index =
+          static_cast<size_t>(command - vorn::TabMenuButton::kFirstWorkspaceCommand);
       CHECK_LT(index, env->button->workspaces_for_testing().size());
       CHECK(*request->FindString("id") == env->button->workspaces_for_testing()[index].id);
     }

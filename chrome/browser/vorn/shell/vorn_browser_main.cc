@@ -169,8 +169,7 @@ struct Options {
 // Whether a file can be made in |folder|: makes one and removes it again.
 // Permission bits alone do not say (a read-only file system, or root).
 bool CanWriteInFolder(const base::FilePath& folder, std::string* error) {
-  const base::FilePath probe =
-      folder.Append(".vorn-write-check-" + base::NumberToString(getpid()));
+  const base::FilePath probe = folder.Append(".vorn-write-check-" + base::NumberToString(getpid()));
   int fd = open(probe.value().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     *error = std::string("can't make a file in it: ") + strerror(errno);
@@ -299,8 +298,7 @@ const KnownOption kOptions[] = {
     {kCompanionScript, "FILE",
      "play settingsPrivate.setPref calls, one JSON object a line, as the settings page",
      &CheckCompanionScript},
-    {kScreenshot, "FILE", "when the run ends, paint the window to this PNG file",
-     &CheckScreenshot},
+    {kScreenshot, "FILE", "when the run ends, paint the window to this PNG file", &CheckScreenshot},
     {kUiScript, "FILE",
      "play presses and menu choices in the window, one JSON object a line, as a user would",
      &CheckUiScript},
@@ -313,10 +311,8 @@ const KnownOption kOptions[] = {
      "keep the last background tab's renderer busy, for the processor limit",
      &CheckBusyBackgroundTab},
     {vorn::kVornExtensionDirSwitch, "DIR",
-     "load the companion extension from this folder instead of the bundle's",
-     &CheckExtensionDir},
-    {vorn::kShowApiKeysInfobarSwitch, nullptr, "allow the missing-API-keys infobar",
-     &CheckNothing},
+     "load the companion extension from this folder instead of the bundle's", &CheckExtensionDir},
+    {vorn::kShowApiKeysInfobarSwitch, nullptr, "allow the missing-API-keys infobar", &CheckNothing},
     {kHelp, nullptr, "print these options and exit", &CheckNothing},
 };
 
@@ -394,8 +390,8 @@ void PrepareUserDataFolder(Options& options) {
   } else if (!base::DirectoryExists(options.user_data_dir)) {
     if (!base::CreateDirectory(options.user_data_dir)) {
       Fail("--" + std::string(switches::kUserDataDir) + "=" +
-           Quoted(options.user_data_dir.value()) + ": can't make the folder (" +
-           strerror(errno) + ")");
+           Quoted(options.user_data_dir.value()) + ": can't make the folder (" + strerror(errno) +
+           ")");
     }
     options.new_user_data_dir = true;
   }
@@ -477,8 +473,8 @@ class ActivityPrinter {
   ActivityPrinter(PrefService* local_state, Browser* browser) : browser_(browser) {
     registrar_.Init(local_state);
     for (const char* key : {"vorn.limits.status", "vorn.network.cost", "vorn.crash_reports"}) {
-      registrar_.Add(key, base::BindRepeating(&ActivityPrinter::OnLocalStateChanged,
-                                              base::Unretained(this)));
+      registrar_.Add(
+          key, base::BindRepeating(&ActivityPrinter::OnLocalStateChanged, base::Unretained(this)));
     }
     poll_timer_.Start(FROM_HERE, base::Milliseconds(250),
                       base::BindRepeating(&ActivityPrinter::PollTabs, base::Unretained(this)));
@@ -548,7 +544,8 @@ int main(int argc, char** argv) {
     Print(placeholder_key.empty()
               ? "--placeholder-as-companion (test only): not in effect, " + error
               : std::string("--placeholder-as-companion (test only): the bundled placeholder "
-                            "gets the companion id ") + vorn::kVornExtensionId);
+                            "gets the companion id ") +
+                    vorn::kVornExtensionId);
   }
   browser_process->profile_manager()->SetProfileInitHook(base::BindRepeating(
       [](const std::string& placeholder_key, Profile* p) {
@@ -586,8 +583,7 @@ int main(int argc, char** argv) {
           base::NumberToString(window.hosts[static_cast<size_t>(i)]->GetProcess().Pid()));
   }
 
-  auto printer =
-      std::make_unique<ActivityPrinter>(browser_process->local_state(), window.browser);
+  auto printer = std::make_unique<ActivityPrinter>(browser_process->local_state(), window.browser);
   ChromeBrowserMainParts main_parts;
   main_parts.PreMainMessageLoopRun();
   std::unique_ptr<CompanionScriptPlayer> companion_script;
@@ -603,13 +599,14 @@ int main(int argc, char** argv) {
   }
 
   base::OneShotTimer manifest_check;
-  manifest_check.Start(FROM_HERE, base::Seconds(1), base::BindOnce([] {
-    base::FilePath folder;
-    if (base::PathService::Get(chrome::DIR_USER_NATIVE_MESSAGING, &folder) &&
-        base::PathExists(folder.Append("com.vorn.clid.json"))) {
-      Print("native messaging host manifest: " + folder.Append("com.vorn.clid.json").value());
-    }
-  }));
+  manifest_check.Start(
+      FROM_HERE, base::Seconds(1), base::BindOnce([] {
+        base::FilePath folder;
+        if (base::PathService::Get(chrome::DIR_USER_NATIVE_MESSAGING, &folder) &&
+            base::PathExists(folder.Append("com.vorn.clid.json"))) {
+          Print("native messaging host manifest: " + folder.Append("com.vorn.clid.json").value());
+        }
+      }));
 
   Print(options.run_seconds
             ? "running for " + base::NumberToString(options.run_seconds) + " s (Ctrl-C ends)"

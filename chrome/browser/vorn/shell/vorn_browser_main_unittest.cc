@@ -67,26 +67,35 @@ struct BadOptionCase {
 const BadOptionCase kBadOptionCases[] = {
     {"TypoOfRunSeconds", {"--run-secs=2"}, nullptr, "unknown option --run-secs=2"},
     {"TypoOfScreenshot", {"--screen-shot=x.png"}, nullptr, "unknown option --screen-shot=x.png"},
-    {"RendererSwitchInTheBrowser", {"--renderer-busy-percent=50"}, nullptr,
+    {"RendererSwitchInTheBrowser",
+     {"--renderer-busy-percent=50"},
+     nullptr,
      "unknown option --renderer-busy-percent=50"},
     {"StrayArgument", {"extra"}, nullptr, "unexpected argument \"extra\""},
     {"RunSecondsNotANumber", {"--run-seconds=abc"}, nullptr, "--run-seconds=\"abc\": wants"},
     {"RunSecondsZero", {"--run-seconds=0"}, nullptr, "--run-seconds=\"0\": wants"},
-    {"SwitchGivenAValue", {"--busy-background-tab=yes"}, nullptr,
+    {"SwitchGivenAValue",
+     {"--busy-background-tab=yes"},
+     nullptr,
      "--busy-background-tab=\"yes\": takes no value"},
     {"OptionWithoutItsValue", {"--screenshot"}, nullptr, "--screenshot wants a value"},
-    {"MissingScript", {"--companion-script={root}/absent.jsonl"}, nullptr,
+    {"MissingScript",
+     {"--companion-script={root}/absent.jsonl"},
+     nullptr,
      "--companion-script=\"{root}/absent.jsonl\": does not exist"},
-    {"ScriptIsAFolder", {"--companion-script={root}/script"},
+    {"ScriptIsAFolder",
+     {"--companion-script={root}/script"},
      [](const base::FilePath& root) { CHECK(base::CreateDirectory(root.Append("script"))); },
      "--companion-script=\"{root}/script\": is a folder"},
     // A FIFO with no writer would hold a blocking open (and the test) forever.
-    {"ScriptIsAFifo", {"--companion-script={root}/script"},
+    {"ScriptIsAFifo",
+     {"--companion-script={root}/script"},
      [](const base::FilePath& root) {
        CHECK_EQ(0, mkfifo(root.Append("script").value().c_str(), 0600));
      },
      "--companion-script=\"{root}/script\": is not a regular file"},
-    {"ScriptOverTheLimit", {"--companion-script={root}/script"},
+    {"ScriptOverTheLimit",
+     {"--companion-script={root}/script"},
      [](const base::FilePath& root) {
        int fd = open(root.Append("script").value().c_str(), O_WRONLY | O_CREAT, 0600);
        CHECK_GE(fd, 0);
@@ -95,49 +104,79 @@ const BadOptionCase kBadOptionCases[] = {
      },
      "--companion-script=\"{root}/script\": is over the limit"},
     // A regular file that no reader gets a byte from, even as root.
-    {"ScriptUnreadable", {"--companion-script=/proc/self/mem"}, nullptr,
+    {"ScriptUnreadable",
+     {"--companion-script=/proc/self/mem"},
+     nullptr,
      "--companion-script=\"/proc/self/mem\": can't be read"},
-    {"ScreenshotFolderMissing", {"--screenshot={root}/missing/shot.png"}, nullptr,
+    {"ScreenshotFolderMissing",
+     {"--screenshot={root}/missing/shot.png"},
+     nullptr,
      "--screenshot=\"{root}/missing/shot.png\": its folder \"{root}/missing\" does not exist"},
-    {"ScreenshotFolderNotWritable", {"--screenshot=/proc/vorn-shot.png"}, nullptr,
+    {"ScreenshotFolderNotWritable",
+     {"--screenshot=/proc/vorn-shot.png"},
+     nullptr,
      "--screenshot=\"/proc/vorn-shot.png\": its folder \"/proc\" can't be written"},
-    {"ScreenshotIsAFolder", {"--screenshot={root}"}, nullptr,
+    {"ScreenshotIsAFolder",
+     {"--screenshot={root}"},
+     nullptr,
      "--screenshot=\"{root}\": is a folder"},
-    {"ScreenshotIsAFifo", {"--screenshot={root}/shot.png"},
+    {"ScreenshotIsAFifo",
+     {"--screenshot={root}/shot.png"},
      [](const base::FilePath& root) {
        CHECK_EQ(0, mkfifo(root.Append("shot.png").value().c_str(), 0600));
      },
      "--screenshot=\"{root}/shot.png\": is there and is not a regular file"},
-    {"UserDataParentMissing", {"--user-data-dir={root}/missing/profile"}, nullptr,
+    {"UserDataParentMissing",
+     {"--user-data-dir={root}/missing/profile"},
+     nullptr,
      "--user-data-dir=\"{root}/missing/profile\": its parent folder \"{root}/missing\" does "
      "not exist"},
-    {"UserDataIsAFile", {"--user-data-dir={root}/file"},
+    {"UserDataIsAFile",
+     {"--user-data-dir={root}/file"},
      [](const base::FilePath& root) { CHECK(base::WriteFile(root.Append("file"), "x")); },
      "--user-data-dir=\"{root}/file\": is not a folder"},
-    {"UserDataNotWritable", {"--user-data-dir=/proc"}, nullptr,
+    {"UserDataNotWritable",
+     {"--user-data-dir=/proc"},
+     nullptr,
      "--user-data-dir=\"/proc\": the folder can't be written"},
-    {"UserDataCannotBeMade", {"--user-data-dir=/proc/vorn-profile"}, nullptr,
+    {"UserDataCannotBeMade",
+     {"--user-data-dir=/proc/vorn-profile"},
+     nullptr,
      "--user-data-dir=\"/proc/vorn-profile\": can't make the folder"},
-    {"ExtensionFolderMissing", {"--vorn-extension-dir={root}/none"}, nullptr,
+    {"ExtensionFolderMissing",
+     {"--vorn-extension-dir={root}/none"},
+     nullptr,
      "--vorn-extension-dir=\"{root}/none\": is not an existing folder"},
-    {"UiScriptMissing", {"--ui-script={root}/absent.jsonl"}, nullptr,
+    {"UiScriptMissing",
+     {"--ui-script={root}/absent.jsonl"},
+     nullptr,
      "--ui-script=\"{root}/absent.jsonl\": does not exist"},
-    {"UiScriptIsAFifo", {"--ui-script={root}/script"},
+    {"UiScriptIsAFifo",
+     {"--ui-script={root}/script"},
      [](const base::FilePath& root) {
        CHECK_EQ(0, mkfifo(root.Append("script").value().c_str(), 0600));
      },
      "--ui-script=\"{root}/script\": is not a regular file"},
-    {"PicturesFolderMissing", {"--screenshot-each={root}/none"}, nullptr,
+    {"PicturesFolderMissing",
+     {"--screenshot-each={root}/none"},
+     nullptr,
      "--screenshot-each=\"{root}/none\": is not an existing folder"},
-    {"PicturesFolderIsAFile", {"--screenshot-each={root}/file"},
+    {"PicturesFolderIsAFile",
+     {"--screenshot-each={root}/file"},
      [](const base::FilePath& root) { CHECK(base::WriteFile(root.Append("file"), "x")); },
      "--screenshot-each=\"{root}/file\": is not an existing folder"},
-    {"PicturesFolderNotWritable", {"--screenshot-each=/proc"}, nullptr,
+    {"PicturesFolderNotWritable",
+     {"--screenshot-each=/proc"},
+     nullptr,
      "--screenshot-each=\"/proc\": can't be written"},
-    {"PlaceholderSwitchGivenAValue", {"--placeholder-as-companion=1"}, nullptr,
+    {"PlaceholderSwitchGivenAValue",
+     {"--placeholder-as-companion=1"},
+     nullptr,
      "--placeholder-as-companion=\"1\": takes no value"},
     {"HelpGivenAValue", {"--help=1"}, nullptr, "--help=\"1\": takes no value"},
-    {"PicturesWithoutAUiScript", {"--screenshot-each={root}"}, nullptr,
+    {"PicturesWithoutAUiScript",
+     {"--screenshot-each={root}"},
+     nullptr,
      "--screenshot-each=\"{root}\": pictures are taken after UI-script steps"},
 };
 
@@ -200,9 +239,9 @@ TEST(BrowserOptionsTest, HelpListsEachOptionOnOneLineAndStartsNothing) {
   }
   // Every option the README offers a person is there, and each one --help
   // lists is accepted.
-  for (const char* name : {"user-data-dir", "run-seconds", "companion-script", "screenshot",
-                           "ui-script", "screenshot-each", "placeholder-as-companion",
-                           "busy-background-tab", "help"}) {
+  for (const char* name :
+       {"user-data-dir", "run-seconds", "companion-script", "screenshot", "ui-script",
+        "screenshot-each", "placeholder-as-companion", "busy-background-tab", "help"}) {
     EXPECT_TRUE(listed.count(name)) << name;
   }
   EXPECT_TRUE(NamesIn(tmp_dir.GetPath()).empty());
@@ -216,8 +255,8 @@ TEST(BrowserOptionsTest, AFailedFinalWriteOfLocalStateIsReportedAndFailsTheRun) 
   const base::FilePath user_data = root_dir.GetPath().Append("profile");
   ASSERT_TRUE(base::CreateDirectory(user_data.Append("Local State")));
   ASSERT_TRUE(base::WriteFile(user_data.Append("Local State").Append("keep"), "x"));
-  const BrowserRun run = RunBrowser({"--run-seconds=1", "--user-data-dir=" + user_data.value()},
-                             root_dir.GetPath());
+  const BrowserRun run =
+      RunBrowser({"--run-seconds=1", "--user-data-dir=" + user_data.value()}, root_dir.GetPath());
   EXPECT_EQ(1, run.exit_code);
   EXPECT_EQ(std::string::npos, run.out.find("Local State written")) << run.out;
   EXPECT_NE(std::string::npos,
@@ -232,14 +271,13 @@ TEST(BrowserOptionsTest, ANewUserDataFolderIsMadeAndSaidSo) {
   base::ScopedTempDir root_dir;
   ASSERT_TRUE(root_dir.CreateUniqueTempDir());
   const base::FilePath user_data = root_dir.GetPath().Append("profile");
-  const BrowserRun run = RunBrowser({"--run-seconds=1", "--user-data-dir=" + user_data.value()},
-                             root_dir.GetPath());
+  const BrowserRun run =
+      RunBrowser({"--run-seconds=1", "--user-data-dir=" + user_data.value()}, root_dir.GetPath());
   EXPECT_EQ(0, run.exit_code) << run.err;
-  EXPECT_NE(std::string::npos,
-            run.out.find("user-data folder: " + user_data.value() + " (new)\n"))
+  EXPECT_NE(std::string::npos, run.out.find("user-data folder: " + user_data.value() + " (new)\n"))
       << run.out;
-  EXPECT_TRUE(run.out.ends_with("Local State written to " +
-                                user_data.Append("Local State").value() + "\n"))
+  EXPECT_TRUE(
+      run.out.ends_with("Local State written to " + user_data.Append("Local State").value() + "\n"))
       << run.out;
   EXPECT_TRUE(base::PathExists(user_data.Append("Local State")));
 }

@@ -42,7 +42,9 @@ std::string Short(const base::Value& value) {
 // full stop, since the player names the place itself.
 // "3 calls answered true, 2 answered false, 1 failed": the counts that are
 // not zero, the word "call" once, with the first.
-std::string DescribeCalls(int answered_true, int answered_false, int answered_otherwise,
+std::string DescribeCalls(int answered_true,
+                          int answered_false,
+                          int answered_otherwise,
                           int failed) {
   const std::pair<int, const char*> counts[] = {
       {answered_true, "answered true"},
@@ -103,14 +105,13 @@ void CompanionScriptPlayer::Start() {
     event_router_ = router->AsWeakPtr();
   else
     Print("events: refused by the settings API");
-  task_runner_->PostTask(FROM_HERE, base::BindOnce(&CompanionScriptPlayer::PlayNext,
-                                                   weak_factory_.GetWeakPtr()));
+  task_runner_->PostTask(
+      FROM_HERE, base::BindOnce(&CompanionScriptPlayer::PlayNext, weak_factory_.GetWeakPtr()));
 }
 
-std::optional<CompanionScriptPlayer::Call> CompanionScriptPlayer::ParseLine(
-    size_t line_number,
-    size_t column_offset,
-    std::string_view line) {
+std::optional<CompanionScriptPlayer::Call> CompanionScriptPlayer::ParseLine(size_t line_number,
+                                                                            size_t column_offset,
+                                                                            std::string_view line) {
   std::string prefix = "line " + std::to_string(line_number) + ": ";
   std::string error;
   std::optional<base::Value::Dict> parsed = ParseScriptLine(line, column_offset, &error);
@@ -163,11 +164,10 @@ void CompanionScriptPlayer::PlayNext() {
       continue;
     }
     base::TimeDelta delay = call->delay;
-    task_runner_->PostDelayedTask(
-        FROM_HERE,
-        base::BindOnce(&CompanionScriptPlayer::RunCall, weak_factory_.GetWeakPtr(),
-                       std::move(*call)),
-        delay);
+    task_runner_->PostDelayedTask(FROM_HERE,
+                                  base::BindOnce(&CompanionScriptPlayer::RunCall,
+                                                 weak_factory_.GetWeakPtr(), std::move(*call)),
+                                  delay);
     return;
   }
   done_ = true;
@@ -181,8 +181,8 @@ void CompanionScriptPlayer::PlayNext() {
 }
 
 void CompanionScriptPlayer::RunCall(Call call) {
-  std::string text = "line " + std::to_string(call.line_number) + ": setPref " + call.name +
-                     " " + Short(call.value) + " -> ";
+  std::string text = "line " + std::to_string(call.line_number) + ": setPref " + call.name + " " +
+                     Short(call.value) + " -> ";
   ExtensionFunction::ResponseValue response = extensions::RunSettingsPrivateFunction(
       kSetPref, profile_, caller_,
       base::Value::List().Append(call.name).Append(std::move(call.value)));
@@ -226,11 +226,12 @@ void CompanionScriptPlayer::Print(const std::string& line) {
   output_.Run(line);
 }
 
-std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(const std::string& script,
-                                                          Profile* profile,
-                                                          CompanionScriptOutput output,
-                                                          base::OnceClosure on_done,
-                                                          std::optional<extensions::CallerContext> caller) {
+std::unique_ptr<CompanionScriptPlayer> RunCompanionScript(
+    const std::string& script,
+    Profile* profile,
+    CompanionScriptOutput output,
+    base::OnceClosure on_done,
+    std::optional<extensions::CallerContext> caller) {
   if (!output)
     output = base::BindRepeating(&PrintToStdout);
   if (!profile) {

@@ -30,8 +30,7 @@ class CompanionScriptTest : public testing::Test {
 
   PrefService* local_state() { return local_state_.Get(); }
 
-  base::test::TaskEnvironment task_environment_{
-      base::test::TaskEnvironment::TimeSource::MOCK_TIME};
+  base::test::TaskEnvironment task_environment_{base::test::TaskEnvironment::TimeSource::MOCK_TIME};
   base::ScopedTempDir temp_dir_;
   ScopedTestingLocalState local_state_;
   TestingProfile profile_;

@@ -32,7 +32,9 @@ const ScriptFileCase kRefusedCases[] = {
      [](const base::FilePath& path) { CHECK_EQ(0, symlink("/dev/zero", path.value().c_str())); },
      "is not a regular file"},
     {"oversized",
-     [](const base::FilePath& path) { CHECK(base::WriteFile(path, std::string(kLimit + 1, '\n'))); },
+     [](const base::FilePath& path) {
+       CHECK(base::WriteFile(path, std::string(kLimit + 1, '\n')));
+     },
      "is over the limit of 4 KiB"},
 };
 

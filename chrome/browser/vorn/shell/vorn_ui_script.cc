@@ -219,8 +219,7 @@ class UiScriptPlayer::Recorder {
       registrar_.Init(local_state);
       for (const char* key : kWrittenKeys) {
         if (local_state->FindPreference(key)) {
-          registrar_.Add(key,
-                         base::BindRepeating(&Recorder::OnWritten, base::Unretained(this)));
+          registrar_.Add(key, base::BindRepeating(&Recorder::OnWritten, base::Unretained(this)));
         }
       }
     }
@@ -269,9 +268,8 @@ class UiScriptPlayer::Recorder {
       return state;
     window_->LayoutRootViewIfNecessary();
     SidePanel* panel = browser_view->contents_height_side_panel();
-    state.panel = panel && panel->GetVisible()
-                      ? "side panel shown: " + Quoted(panel->GetTitle())
-                      : "side panel hidden";
+    state.panel = panel && panel->GetVisible() ? "side panel shown: " + Quoted(panel->GetTitle())
+                                               : "side panel hidden";
     TabStripModel* tabs = browser_view->browser()->tab_strip_model();
     state.tabs = std::to_string(tabs->count()) + " tabs, tab " +
                  std::to_string(tabs->active_index()) + " active";
@@ -577,8 +575,7 @@ views::View* UiScriptPlayer::FindTarget(const std::string& target, std::string* 
         const size_t account = first + CountButtons(earn, {"name", "url"});
         found = account < children.size() ? children[account] : nullptr;
       } else {
-        std::optional<size_t> index =
-            ButtonIndexOf(earn, target.substr(5), {"name", "url"}, &name);
+        std::optional<size_t> index = ButtonIndexOf(earn, target.substr(5), {"name", "url"}, &name);
         if (index && first + *index < children.size() &&
             AccessibleName(children[first + *index]) == base::UTF8ToUTF16(name)) {
           found = children[first + *index];
@@ -586,8 +583,7 @@ views::View* UiScriptPlayer::FindTarget(const std::string& target, std::string* 
       }
     }
   } else {
-    *error = "unknown target " + Quoted(target) +
-             " (app:ID, earn:ID, add, account or tab-menu)";
+    *error = "unknown target " + Quoted(target) + " (app:ID, earn:ID, add, account or tab-menu)";
     return nullptr;
   }
   if (!found || !IsButton(found)) {
@@ -612,10 +608,10 @@ std::string UiScriptPlayer::Press(const std::string& target) {
 }
 
 std::string UiScriptPlayer::UseMenu(const Step& step, bool leave_open) {
-  const std::string what = std::string(leave_open ? "open-menu " : "choose ") + step.target +
-                           (step.item_path.empty()
-                                ? std::string()
-                                : " " + Quoted(base::JoinString(step.item_path, kSubmenuSeparator)));
+  const std::string what =
+      std::string(leave_open ? "open-menu " : "choose ") + step.target +
+      (step.item_path.empty() ? std::string()
+                              : " " + Quoted(base::JoinString(step.item_path, kSubmenuSeparator)));
   const bool is_app = step.target.starts_with("app:");
   if (!is_app && step.target != "add" && step.target != "tab-menu") {
     if (step.target == "account" || step.target.starts_with("earn:"))
@@ -647,7 +643,8 @@ std::string UiScriptPlayer::UseMenu(const Step& step, bool leave_open) {
     const bool last = i + 1 == step.item_path.size();
     std::string failure;
     if (!row) {
-      failure = "no item " + Quoted(step.item_path[i]) + " in the menu (" + DescribeMenu(menu) + ")";
+      failure =
+          "no item " + Quoted(step.item_path[i]) + " in the menu (" + DescribeMenu(menu) + ")";
     } else if (!row->GetEnabled()) {
       failure = "item is disabled: " + Quoted(step.item_path[i]);
     } else if (!last && row->GetType() != views::MenuItemView::Type::kSubMenu) {
@@ -696,7 +693,8 @@ std::string UiScriptPlayer::AnswerNudge(bool accept) {
 std::string UiScriptPlayer::SetFullscreen(bool on) {
   const std::string what = std::string("fullscreen ") + (on ? "on" : "off");
   BrowserView* browser_view = BrowserViewOf(window_);
-  ExclusiveAccessManager* access = browser_view ? browser_view->exclusive_access_manager() : nullptr;
+  ExclusiveAccessManager* access =
+      browser_view ? browser_view->exclusive_access_manager() : nullptr;
   if (!access)
     return what + ": the window cannot go fullscreen";
   FullscreenController* fullscreen = access->fullscreen_controller();
@@ -718,7 +716,8 @@ std::string UiScriptPlayer::ActivateTab(int index) {
     return what + ": no such tab (the window has " + std::to_string(tabs->count()) + ")";
   Recorder recorder(window_, local_state_);
   // As a click on the tab does.
-  tabs->ActivateTab(index, TabStripUserGestureDetails(TabStripUserGestureDetails::GestureType::kMouse));
+  tabs->ActivateTab(index,
+                    TabStripUserGestureDetails(TabStripUserGestureDetails::GestureType::kMouse));
   return Done(what, recorder);
 }
 

@@ -32,15 +32,28 @@ TEST(UiScriptParseTest, LinesBecomeStepsOrNameWhatIsWrong) {
   using A = UiScriptPlayer::Action;
   const Case cases[] = {
       {R"({"action":"press","target":"app:mail"})", "", A::kPress, "app:mail"},
-      {R"({"action":"press","target":"tab-menu","delay_ms":250})", "", A::kPress, "tab-menu", {},
+      {R"({"action":"press","target":"tab-menu","delay_ms":250})",
+       "",
+       A::kPress,
+       "tab-menu",
+       {},
        250},
-      {R"({"action":"choose","menu":"app:mail","item":"Move up"})", "", A::kChoose, "app:mail",
+      {R"({"action":"choose","menu":"app:mail","item":"Move up"})",
+       "",
+       A::kChoose,
+       "app:mail",
        {"Move up"}},
-      {R"({"action":"choose","menu":"tab-menu","item":"Workspaces > Home > Desk"})", "",
-       A::kChoose, "tab-menu", {"Workspaces", "Home", "Desk"}},
+      {R"({"action":"choose","menu":"tab-menu","item":"Workspaces > Home > Desk"})",
+       "",
+       A::kChoose,
+       "tab-menu",
+       {"Workspaces", "Home", "Desk"}},
       {R"({"action":"open-menu","menu":"add"})", "", A::kOpenMenu, "add"},
-      {R"({"action":"open-menu","menu":"tab-menu","item":"Workspaces"})", "", A::kOpenMenu,
-       "tab-menu", {"Workspaces"}},
+      {R"({"action":"open-menu","menu":"tab-menu","item":"Workspaces"})",
+       "",
+       A::kOpenMenu,
+       "tab-menu",
+       {"Workspaces"}},
       {R"({"action":"nudge","answer":"dismiss"})", "", A::kNudge},
       {R"({"action":"fullscreen","on":true})", "", A::kFullscreen},
       {R"({"action":"activate-tab","index":2})", "", A::kActivateTab},
@@ -83,8 +96,7 @@ TEST(UiScriptParseTest, LinesBecomeStepsOrNameWhatIsWrong) {
 TEST(UiScriptParseTest, AnswersAndSwitchesAreKept) {
   std::string error;
   EXPECT_TRUE(UiScriptPlayer::ParseLine(R"({"action":"nudge","answer":"accept"})", &error)->flag);
-  EXPECT_FALSE(
-      UiScriptPlayer::ParseLine(R"({"action":"nudge","answer":"dismiss"})", &error)->flag);
+  EXPECT_FALSE(UiScriptPlayer::ParseLine(R"({"action":"nudge","answer":"dismiss"})", &error)->flag);
   EXPECT_FALSE(UiScriptPlayer::ParseLine(R"({"action":"fullscreen","on":false})", &error)->flag);
   EXPECT_EQ(3,
             UiScriptPlayer::ParseLine(R"({"action":"activate-tab","index":3})", &error)->tab_index);
@@ -137,8 +149,8 @@ class UiScriptBrowserRunTest : public testing::Test {
 };
 
 TEST_F(UiScriptBrowserRunTest, ClickingAnAppOpensItInTheSidePanel) {
-  const std::string output =
-      RunBrowser(R"({"action":"press","target":"app:mail","delay_ms":300})" "\n");
+  const std::string output = RunBrowser(R"({"action":"press","target":"app:mail","delay_ms":300})"
+                                        "\n");
   EXPECT_NE(std::string::npos, output.find("line 1: press app:mail -> vorn.sidebar.open_app = "))
       << output;
   EXPECT_NE(std::string::npos, output.find("side panel shown: \"Vorn\"")) << output;
@@ -147,9 +159,11 @@ TEST_F(UiScriptBrowserRunTest, ClickingAnAppOpensItInTheSidePanel) {
 }
 
 TEST_F(UiScriptBrowserRunTest, MoveUpInAnAppsMenuWritesTheRequest) {
-  const std::string output = RunBrowser(
-      R"({"action":"choose","menu":"app:chat","item":"Move up","delay_ms":300})" "\n"
-      R"({"action":"choose","menu":"app:mail","item":"Move up"})" "\n");
+  const std::string output =
+      RunBrowser(R"({"action":"choose","menu":"app:chat","item":"Move up","delay_ms":300})"
+                 "\n"
+                 R"({"action":"choose","menu":"app:mail","item":"Move up"})"
+                 "\n");
   EXPECT_NE(std::string::npos,
             output.find("line 1: choose app:chat \"Move up\" -> vorn.sidebar.request = "
                         "\"{\\\"action\\\":\\\"up\\\",\\\"at\\\":"))
@@ -174,9 +188,9 @@ TEST_F(UiScriptBrowserRunTest, APictureThatCannotBeWrittenFailsTheRun) {
   ASSERT_TRUE(base::CreateDirectory(pictures));
   const base::FilePath outside = dir_.GetPath().Append("outside.png");
   ASSERT_EQ(0, symlink(outside.value().c_str(), pictures.Append("step-001.png").value().c_str()));
-  const BrowserRun run = RunBrowserWith(
-      R"({"action":"press","target":"app:mail","delay_ms":300})" "\n",
-      {"--screenshot-each=" + pictures.value()});
+  const BrowserRun run = RunBrowserWith(R"({"action":"press","target":"app:mail","delay_ms":300})"
+                                        "\n",
+                                        {"--screenshot-each=" + pictures.value()});
   EXPECT_EQ(1, run.exit_code) << run.out << run.err;
   EXPECT_NE(std::string::npos, run.out.find("picture not written")) << run.out;
   EXPECT_NE(std::string::npos, run.err.find("could not be written")) << run.err;

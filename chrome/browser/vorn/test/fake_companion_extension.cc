@@ -29,15 +29,14 @@ FakeCompanionExtension::Answer::~Answer() = default;
 
 // static
 extensions::CallerContext FakeCompanionExtension::CompanionCaller() {
-  return extensions::CallerContext::ForExtension(
-      kVornExtensionId, {"settingsPrivate"}, extensions::mojom::ManifestLocation::kComponent);
+  return extensions::CallerContext::ForExtension(kVornExtensionId, {"settingsPrivate"},
+                                                 extensions::mojom::ManifestLocation::kComponent);
 }
 
 FakeCompanionExtension::FakeCompanionExtension(Profile* profile)
     : FakeCompanionExtension(profile, CompanionCaller()) {}
 
-FakeCompanionExtension::FakeCompanionExtension(Profile* profile,
-                                               extensions::CallerContext caller)
+FakeCompanionExtension::FakeCompanionExtension(Profile* profile, extensions::CallerContext caller)
     : profile_(profile), caller_(std::move(caller)) {}
 
 FakeCompanionExtension::~FakeCompanionExtension() {
@@ -214,8 +213,7 @@ void FakeCompanionExtension::OnEvent(const extensions::Event& event) {
     if (carry_out_requests_ && key && *key == kSidebarRequest) {
       const std::string* text = object.FindString("value");
       std::optional<base::Value::Dict> request =
-          text ? base::JSONReader::ReadDict(*text, base::JSON_PARSE_RFC)
-               : std::nullopt;
+          text ? base::JSONReader::ReadDict(*text, base::JSON_PARSE_RFC) : std::nullopt;
       if (request)
         CarryOut(*request);
     }

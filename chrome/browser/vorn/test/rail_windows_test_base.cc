@@ -98,8 +98,8 @@ bool RailWindowsTest::ShowsCompanionPanel(views::Widget* window) {
 // static
 void RailWindowsTest::ShowCompanionPanel(views::Widget* window) {
   SidePanelUI* ui = UiOf(window);
-  std::optional<SidePanelUI::UniqueKey> key = ui->GetUniqueKeyForKey(
-      SidePanelEntry::Key(SidePanelEntry::Id::kExtension, kVornExtensionId));
+  std::optional<SidePanelUI::UniqueKey> key =
+      ui->GetUniqueKeyForKey(SidePanelEntry::Key(SidePanelEntry::Id::kExtension, kVornExtensionId));
   ASSERT_TRUE(key);
   ui->Show(*key);
 }
@@ -147,7 +147,8 @@ void RailWindowsTest::Activate(views::Widget* window) {
 views::Button* RailWindowsTest::AppButton(views::Widget* window,
                                           const std::string& id,
                                           size_t nth) {
-  for (const VornAppRail::RailButtonEntry& entry : VornAppRailTestApi(RailOf(window)).app_buttons()) {
+  for (const VornAppRail::RailButtonEntry& entry :
+       VornAppRailTestApi(RailOf(window)).app_buttons()) {
     if (entry.id == id && nth-- == 0)
       return entry.button;
   }
@@ -156,7 +157,8 @@ views::Button* RailWindowsTest::AppButton(views::Widget* window,
 
 // static
 views::Button* RailWindowsTest::EarnButton(views::Widget* window, const std::string& id) {
-  for (const VornAppRail::RailButtonEntry& entry : VornAppRailTestApi(RailOf(window)).earn_buttons()) {
+  for (const VornAppRail::RailButtonEntry& entry :
+       VornAppRailTestApi(RailOf(window)).earn_buttons()) {
     if (entry.id == id)
       return entry.button;
   }

@@ -50,8 +50,14 @@ std::vector<int> CommandIds(ui::MenuModel* model) {
 
 const std::vector<std::string>& CommandRows() {
   static const base::NoDestructor<std::vector<std::string>> rows(std::vector<std::string>{
-      "New tab group", "Group open tabs",   "Split view", "---",
-      "Search tabs",   "Reopen closed tab", "---",        "Vertical tabs on or off",
+      "New tab group",
+      "Group open tabs",
+      "Split view",
+      "---",
+      "Search tabs",
+      "Reopen closed tab",
+      "---",
+      "Vertical tabs on or off",
   });
   return *rows;
 }

@@ -10,8 +10,7 @@ namespace base {
 namespace {
 
 std::unique_ptr<ThreadPoolInstance>& Instance() {
-  static std::unique_ptr<ThreadPoolInstance>* instance =
-      new std::unique_ptr<ThreadPoolInstance>();
+  static std::unique_ptr<ThreadPoolInstance>* instance = new std::unique_ptr<ThreadPoolInstance>();
   return *instance;
 }
 
@@ -64,8 +63,7 @@ bool ThreadPoolInstance::PostTaskWithTraits(const Location& from_here,
   if (delay.is_positive()) {
     // Rare here: a small timer thread per delayed task keeps this simple.
     ++delayed_pending_;
-    delay_threads_.emplace_back([this, from_here, traits, delay,
-                                 t = std::move(task)]() mutable {
+    delay_threads_.emplace_back([this, from_here, traits, delay, t = std::move(task)]() mutable {
       std::unique_lock<std::mutex> lock(lock_);
       work_cv_.wait_for(lock, std::chrono::microseconds(delay.InMicroseconds()),
                         [this] { return shutdown_started_ || joining_; });
@@ -200,9 +198,7 @@ bool ThreadPool::PostTask(const Location& from_here, OnceClosure task) {
   return PostTask(from_here, TaskTraits(), std::move(task));
 }
 
-bool ThreadPool::PostTask(const Location& from_here,
-                          const TaskTraits& traits,
-                          OnceClosure task) {
+bool ThreadPool::PostTask(const Location& from_here, const TaskTraits& traits, OnceClosure task) {
   return PostDelayedTask(from_here, traits, std::move(task), TimeDelta());
 }
 

@@ -14,9 +14,8 @@ OmniboxController::OmniboxController(std::unique_ptr<OmniboxClient> client)
 
 OmniboxController::~OmniboxController() = default;
 
-void OmniboxController::GetPlaceholderText(
-    std::u16string* placeholder_text,
-    std::u16string* ai_mode_entry_name) const {
+void OmniboxController::GetPlaceholderText(std::u16string* placeholder_text,
+                                           std::u16string* ai_mode_entry_name) const {
   placeholder_text->clear();
   ai_mode_entry_name->clear();
 
@@ -30,11 +29,10 @@ void OmniboxController::GetPlaceholderText(
   // The AI-mode hint: for an eligible profile, in a focused omnibox the user
   // has not typed into, when the AI-mode entry exists.
   const AimEligibilityService* aim_service = client_->GetAimEligibilityService();
-  const TemplateURL* ai_mode_entry =
-      template_url_service
-          ? template_url_service->FindStarterPackTemplateURL(
-                TemplateURLService::kAiModeStarterPackId)
-          : nullptr;
+  const TemplateURL* ai_mode_entry = template_url_service
+                                         ? template_url_service->FindStarterPackTemplateURL(
+                                               TemplateURLService::kAiModeStarterPackId)
+                                         : nullptr;
   if (aim_service && aim_service->IsAimEligible() && edit_model_.has_focus() &&
       !edit_model_.user_input_in_progress() && ai_mode_entry) {
     *placeholder_text = kAiModeHintText;
@@ -42,8 +40,7 @@ void OmniboxController::GetPlaceholderText(
     return;
   }
 
-  if (std::optional<std::u16string> client_text =
-          client_->GetClientPlaceholderText()) {
+  if (std::optional<std::u16string> client_text = client_->GetClientPlaceholderText()) {
     *placeholder_text = std::move(*client_text);
     return;
   }

@@ -161,8 +161,7 @@ std::optional<std::vector<uint8_t>> PNGCodec::EncodeBGRASkBitmap(const SkBitmap&
     return std::nullopt;
   }
   std::vector<uint8_t> output(size);
-  if (!png_image_write_to_memory(&image, output.data(), &size, 0, buffer.data(), 0,
-                                 nullptr)) {
+  if (!png_image_write_to_memory(&image, output.data(), &size, 0, buffer.data(), 0, nullptr)) {
     png_image_free(&image);
     return std::nullopt;
   }

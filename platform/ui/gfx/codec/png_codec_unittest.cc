@@ -31,8 +31,7 @@ bool SimplifiedDecode(const std::string& data, SkBitmap* bitmap) {
     return false;
   }
   image.format = PNG_FORMAT_BGRA;
-  if (!bitmap->tryAllocN32Pixels(static_cast<int>(image.width),
-                                 static_cast<int>(image.height))) {
+  if (!bitmap->tryAllocN32Pixels(static_cast<int>(image.width), static_cast<int>(image.height))) {
     png_image_free(&image);
     return false;
   }
@@ -53,8 +52,7 @@ bool SimplifiedDecode(const std::string& data, SkBitmap* bitmap) {
 }
 
 bool Decode(const std::string& data, SkBitmap* bitmap) {
-  return PNGCodec::Decode(reinterpret_cast<const unsigned char*>(data.data()), data.size(),
-                          bitmap);
+  return PNGCodec::Decode(reinterpret_cast<const unsigned char*>(data.data()), data.size(), bitmap);
 }
 
 int LargestChannelDifference(const SkBitmap& a, const SkBitmap& b) {
@@ -158,8 +156,7 @@ std::string WithDeclaredSize(std::string png, uint32_t width, uint32_t height) {
 TEST(PNGCodecTest, HeaderOverThePixelLimitIsRefusedLikeBytesThatAreNotPng) {
   const std::string junk = "not a png";
   const ImageSkia junk_image =
-      Image::CreateFrom1xPNGBytes(reinterpret_cast<const unsigned char*>(junk.data()),
-                                  junk.size())
+      Image::CreateFrom1xPNGBytes(reinterpret_cast<const unsigned char*>(junk.data()), junk.size())
           .AsImageSkia();
   struct Case {
     std::string name;
@@ -177,10 +174,9 @@ TEST(PNGCodecTest, HeaderOverThePixelLimitIsRefusedLikeBytesThatAreNotPng) {
     ASSERT_FALSE(c.png.empty());
     SkBitmap bitmap;
     EXPECT_EQ(c.decodes, Decode(c.png, &bitmap));
-    const ImageSkia image =
-        Image::CreateFrom1xPNGBytes(reinterpret_cast<const unsigned char*>(c.png.data()),
-                                    c.png.size())
-            .AsImageSkia();
+    const ImageSkia image = Image::CreateFrom1xPNGBytes(
+                                reinterpret_cast<const unsigned char*>(c.png.data()), c.png.size())
+                                .AsImageSkia();
     if (c.decodes) {
       EXPECT_EQ(SK_ColorBLUE, bitmap.getColor(2047, 2047));
       continue;

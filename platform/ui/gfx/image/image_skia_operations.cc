@@ -161,12 +161,12 @@ SkBitmap ResizeBilinear(const SkBitmap& source, int dest_width, int dest_height)
   SkBitmap result;
   if (!result.tryAllocN32Pixels(dest_width, dest_height))
     return SkBitmap();
-  pixman_image_t* src = pixman_image_create_bits(
-      PIXMAN_a8r8g8b8, source.width(), source.height(),
-      static_cast<uint32_t*>(source.getPixels()), static_cast<int>(source.rowBytes()));
-  pixman_image_t* dst = pixman_image_create_bits(
-      PIXMAN_a8r8g8b8, dest_width, dest_height, static_cast<uint32_t*>(result.getPixels()),
-      static_cast<int>(result.rowBytes()));
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, source.width(), source.height(),
+                                                 static_cast<uint32_t*>(source.getPixels()),
+                                                 static_cast<int>(source.rowBytes()));
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, dest_width, dest_height,
+                                                 static_cast<uint32_t*>(result.getPixels()),
+                                                 static_cast<int>(result.rowBytes()));
   if (!src || !dst) {
     if (src)
       pixman_image_unref(src);

@@ -29,12 +29,12 @@ SkBitmap TwoDimensionalLanczos3(const SkBitmap& source, int dest_width, int dest
   SkBitmap result;
   if (!result.tryAllocN32Pixels(dest_width, dest_height))
     return SkBitmap();
-  pixman_image_t* src = pixman_image_create_bits(
-      PIXMAN_a8r8g8b8, source.width(), source.height(),
-      static_cast<uint32_t*>(source.getPixels()), static_cast<int>(source.rowBytes()));
-  pixman_image_t* dst = pixman_image_create_bits(
-      PIXMAN_a8r8g8b8, dest_width, dest_height, static_cast<uint32_t*>(result.getPixels()),
-      static_cast<int>(result.rowBytes()));
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, source.width(), source.height(),
+                                                 static_cast<uint32_t*>(source.getPixels()),
+                                                 static_cast<int>(source.rowBytes()));
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, dest_width, dest_height,
+                                                 static_cast<uint32_t*>(result.getPixels()),
+                                                 static_cast<int>(result.rowBytes()));
   const double scale_x = static_cast<double>(source.width()) / dest_width;
   const double scale_y = static_cast<double>(source.height()) / dest_height;
   pixman_transform_t transform;
@@ -146,8 +146,8 @@ TEST(ImageOperationsTwoPassTest, PngSuiteIconsMatchTheTwoDimensionalFilter) {
     std::string bytes;
     ASSERT_TRUE(base::ReadFileToString(path, &bytes));
     SkBitmap bitmap;
-    if (!gfx::PNGCodec::Decode(reinterpret_cast<const unsigned char*>(bytes.data()),
-                               bytes.size(), &bitmap)) {
+    if (!gfx::PNGCodec::Decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                               &bitmap)) {
       continue;
     }
     // The rail's size, and one more that enlarges every suite image.

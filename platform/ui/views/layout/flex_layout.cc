@@ -136,11 +136,11 @@ ProposedLayout FlexLayout::CalculateProposedLayout(const SizeBounds& size_bounds
   }
   const int pref_main = total_main + main_insets;
   const int pref_cross = max_cross + cross_insets;
-  layout.host_size = gfx::Size(
-      size_bounds.width().is_bounded() ? size_bounds.width().value()
-                                       : (vertical ? pref_cross : pref_main),
-      size_bounds.height().is_bounded() ? size_bounds.height().value()
-                                        : (vertical ? pref_main : pref_cross));
+  layout.host_size =
+      gfx::Size(size_bounds.width().is_bounded() ? size_bounds.width().value()
+                                                 : (vertical ? pref_cross : pref_main),
+                size_bounds.height().is_bounded() ? size_bounds.height().value()
+                                                  : (vertical ? pref_main : pref_cross));
   return layout;
 }
 

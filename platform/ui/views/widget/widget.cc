@@ -28,8 +28,7 @@ std::vector<Widget*>& AllWidgets() {
 
 }  // namespace
 
-Widget::InitParams::InitParams(Ownership ownership, Type type)
-    : type(type), ownership(ownership) {}
+Widget::InitParams::InitParams(Ownership ownership, Type type) : type(type), ownership(ownership) {}
 Widget::InitParams::InitParams(const InitParams&) = default;
 Widget::InitParams::InitParams(InitParams&&) = default;
 Widget::InitParams& Widget::InitParams::operator=(const InitParams&) = default;
@@ -181,8 +180,7 @@ void Widget::ScheduleLayout() {
     return;
   layout_pending_ = true;
   base::SingleThreadTaskRunner::GetCurrentDefault()->PostTask(
-      FROM_HERE,
-      base::BindOnce(&Widget::LayoutRootViewIfNecessary, weak_factory_.GetWeakPtr()));
+      FROM_HERE, base::BindOnce(&Widget::LayoutRootViewIfNecessary, weak_factory_.GetWeakPtr()));
 }
 
 void Widget::LayoutRootViewIfNecessary() {

@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto registry = base::MakeRefCounted<PrefRegistrySimple>();
     RegisterLocalState(registry.get());
     PrefService local_state(registry, std::make_unique<JsonPrefStore>(path));
-    CHECK_EQ(readable, local_state.GetInitializationStatus() == PersistentPrefStore::PREF_READ_ERROR_NONE);
+    CHECK_EQ(readable,
+             local_state.GetInitializationStatus() == PersistentPrefStore::PREF_READ_ERROR_NONE);
 
     for (const std::string& name : local_state.GetRegisteredPrefNames())
       ReadWithRegisteredGetter(local_state, name);

@@ -19,8 +19,7 @@ constexpr size_t kMaxSettingsSize = 64 * 1024;
 }  // namespace
 
 // static
-std::unique_ptr<CrashReportDatabase> CrashReportDatabase::Initialize(
-    const base::FilePath& path) {
+std::unique_ptr<CrashReportDatabase> CrashReportDatabase::Initialize(const base::FilePath& path) {
   if (path.empty())
     return nullptr;
   base::File::Error error;

@@ -81,10 +81,10 @@ void MenuItemView::OnPaint(gfx::Canvas* canvas) {
   const SkColor color = GetEnabled() ? kTextColor : kDisabledTextColor;
   if (checked_)
     PaintCheckMark(canvas, gfx::Rect(8, (height() - 16) / 2, 16, 16), color);
-  DrawLabelText(canvas, title_, color,
-                gfx::Rect(kLabelStart, 0, std::max(0, width() - kLabelStart - kLabelEndPadding),
-                          height()),
-                gfx::ALIGN_LEFT);
+  DrawLabelText(
+      canvas, title_, color,
+      gfx::Rect(kLabelStart, 0, std::max(0, width() - kLabelStart - kLabelEndPadding), height()),
+      gfx::ALIGN_LEFT);
   if (type_ == Type::kSubMenu)
     PaintSubmenuArrow(canvas, width() - 16, height() / 2, color);
 }

@@ -39,8 +39,7 @@ constexpr SkColor kMenuBorderColor = 0xFFC4C4C4;
 // the widest, on the menu's background; Escape dismisses the menu.
 class MenuContentsView : public View {
  public:
-  explicit MenuContentsView(base::RepeatingClosure on_escape)
-      : on_escape_(std::move(on_escape)) {
+  explicit MenuContentsView(base::RepeatingClosure on_escape) : on_escape_(std::move(on_escape)) {
     SetBackground(CreateSolidBackground(kMenuBackgroundColor));
     SetBorder(CreateEmptyBorder(1));
   }
@@ -65,8 +64,7 @@ class MenuContentsView : public View {
       height += size.height();
     }
     const gfx::Insets insets = GetInsets();
-    return gfx::Size(width + insets.width(),
-                     height + insets.height() + 2 * kMenuVerticalPadding);
+    return gfx::Size(width + insets.width(), height + insets.height() + 2 * kMenuVerticalPadding);
   }
 
   void OnPaint(gfx::Canvas* canvas) override {
@@ -174,9 +172,8 @@ void MenuRunner::RunMenuAt(Widget* parent,
   model_->MenuWillShow();
   if (!self || !running_)
     return;
-  menu_widget_ = BuildMenuWidget(model_, parent,
-                                 parent ? parent->GetWindowBoundsInScreen() : gfx::Rect(), bounds,
-                                 anchor);
+  menu_widget_ = BuildMenuWidget(
+      model_, parent, parent ? parent->GetWindowBoundsInScreen() : gfx::Rect(), bounds, anchor);
   if (CurrentRunHook())
     CurrentRunHook().Run(this);
 }
@@ -269,11 +266,11 @@ std::unique_ptr<Widget> MenuRunner::BuildMenuWidget(ui::MenuModel* model,
     const MenuItemView::Type type = RowType(*model, i);
     base::RepeatingClosure activate;
     if (type == MenuItemView::Type::kSubMenu) {
-      activate = base::BindRepeating(&MenuRunner::OpenSubmenu, weak_factory_.GetWeakPtr(),
-                                     model, i);
+      activate =
+          base::BindRepeating(&MenuRunner::OpenSubmenu, weak_factory_.GetWeakPtr(), model, i);
     } else if (type != MenuItemView::Type::kSeparator) {
-      activate = base::BindRepeating(&MenuRunner::OnRowActivated, weak_factory_.GetWeakPtr(),
-                                     model, i);
+      activate =
+          base::BindRepeating(&MenuRunner::OnRowActivated, weak_factory_.GetWeakPtr(), model, i);
     }
     MenuItemView* row = contents->AddChildView(std::make_unique<MenuItemView>(
         type, model->GetCommandIdAt(i), model->GetLabelAt(i),
@@ -281,8 +278,7 @@ std::unique_ptr<Widget> MenuRunner::BuildMenuWidget(ui::MenuModel* model,
     row->SetEnabled(type == MenuItemView::Type::kSeparator || model->IsEnabledAt(i));
   }
   const gfx::Size size = contents->GetPreferredSize();
-  Widget::InitParams params(Widget::InitParams::CLIENT_OWNS_WIDGET,
-                            Widget::InitParams::TYPE_MENU);
+  Widget::InitParams params(Widget::InitParams::CLIENT_OWNS_WIDGET, Widget::InitParams::TYPE_MENU);
   params.parent = parent ? parent->GetNativeView() : nullptr;
   params.activatable = Widget::InitParams::Activatable::kNo;
   params.bounds = KeepInside(gfx::Rect(MenuOrigin(anchor_bounds, anchor, size), size), area);
@@ -294,8 +290,8 @@ std::unique_ptr<Widget> MenuRunner::BuildMenuWidget(ui::MenuModel* model,
 }
 
 void MenuRunner::OpenSubmenu(ui::MenuModel* model, size_t index) {
-  if (!running_ || model != model_weak_.get() || !model || !menu_widget_ || index >= model->GetItemCount() ||
-      !model->IsEnabledAt(index)) {
+  if (!running_ || model != model_weak_.get() || !model || !menu_widget_ ||
+      index >= model->GetItemCount() || !model->IsEnabledAt(index)) {
     return;
   }
   ui::MenuModel* submenu = model->GetSubmenuModelAt(index);
@@ -328,8 +324,8 @@ void MenuRunner::OpenSubmenu(ui::MenuModel* model, size_t index) {
                                     MenuAnchorPosition::kTopLeft);
   gfx::Rect bounds = submenu_widget_->GetWindowBoundsInScreen();
   if (!area.IsEmpty() && bounds.right() > area.right())
-    bounds = gfx::Rect(menu_bounds.x() - bounds.width(), bounds.y(), bounds.width(),
-                       bounds.height());
+    bounds =
+        gfx::Rect(menu_bounds.x() - bounds.width(), bounds.y(), bounds.width(), bounds.height());
   submenu_widget_->SetBounds(KeepInside(bounds, area));
 }
 

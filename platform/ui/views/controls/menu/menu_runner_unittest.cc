@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "base/functional/bind.h"
-#include "base/test/task_environment.h"
 #include "base/strings/utf_string_conversions.h"
+#include "base/test/task_environment.h"
 #include "ui/accessibility/ax_action_data.h"
 #include "ui/base/models/simple_menu_model.h"
 #include "ui/events/event.h"
@@ -239,8 +239,7 @@ TEST_F(DrawnMenuTest, OpenMenuPaintsItsRowsOverTheWindowAtTheAnchor) {
                                 -window_->GetWindowBoundsInScreen().y());
   auto in_window = [&](MenuItemView* row, int x, int width) {
     gfx::Rect rect = row->GetBoundsInScreen();
-    return gfx::Rect(rect.x() + to_window.x() + x, rect.y() + to_window.y(), width,
-                     rect.height());
+    return gfx::Rect(rect.x() + to_window.x() + x, rect.y() + to_window.y(), width, rect.height());
   };
   const std::vector<MenuItemView*> row_views = Rows(menus[0]);
   const int label_x = MenuItemView::kLabelStart;
@@ -286,8 +285,7 @@ TEST_F(DrawnMenuTest, SubmenuRowOpensTheSubmenuBesideTheMenu) {
   EXPECT_EQ(menu->GetWindowBoundsInScreen().right(), submenus[0]->GetWindowBoundsInScreen().x());
   EXPECT_EQ(Rows(menu)[4]->GetBoundsInScreen().y(), submenus[0]->GetWindowBoundsInScreen().y());
   Click(Rows(submenus[0])[0]);
-  EXPECT_EQ((std::vector<std::string>{"show", "show", "execute:11", "closed"}),
-            recorder_.events);
+  EXPECT_EQ((std::vector<std::string>{"show", "show", "execute:11", "closed"}), recorder_.events);
   EXPECT_TRUE(MenuWidgets(window_.get()).empty());
 }
 
@@ -301,8 +299,8 @@ TEST_F(DrawnMenuTest, EscapeDismissesWithoutChoosing) {
 }
 
 TEST_F(DrawnMenuTest, MenuAtTheWindowsEdgeMovesInside) {
-  runner_.RunMenuAt(window_.get(), nullptr, gfx::Rect(490, 340, 0, 0),
-                    MenuAnchorPosition::kTopLeft, ui::mojom::MenuSourceType::kMouse);
+  runner_.RunMenuAt(window_.get(), nullptr, gfx::Rect(490, 340, 0, 0), MenuAnchorPosition::kTopLeft,
+                    ui::mojom::MenuSourceType::kMouse);
   const gfx::Rect menu = MenuWidgets(window_.get())[0]->GetWindowBoundsInScreen();
   EXPECT_TRUE(window_->GetWindowBoundsInScreen().Contains(menu)) << menu.ToString();
 }

@@ -112,8 +112,7 @@ const PrefsUtil::TypedPrefMap& PrefsUtil::GetAllowlistedKeys() {
   (*s_allowlist)["vorn.network.cost"] = settings_api::PrefType::kNumber;
 
   // Performance.
-  (*s_allowlist)["performance_tuning.high_efficiency_mode.state"] =
-      settings_api::PrefType::kNumber;
+  (*s_allowlist)["performance_tuning.high_efficiency_mode.state"] = settings_api::PrefType::kNumber;
 
   return *s_allowlist;
 }

@@ -32,8 +32,7 @@ class PrefsUtil {
 
   // The settings type of a key's registered value type; string keys listed
   // as "URL" report kUrl.
-  static api::settings_private::PrefType GetType(const std::string& name,
-                                                 base::Value::Type type);
+  static api::settings_private::PrefType GetType(const std::string& name, base::Value::Type type);
 
   // The preference object of a listed key that is registered in one of the
   // stores; nothing otherwise.

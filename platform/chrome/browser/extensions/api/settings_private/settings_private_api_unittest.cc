@@ -53,8 +53,8 @@ class SettingsPrivateApiTest : public testing::Test {
   ExtensionFunction::ResponseValue SetPref(const std::string& name,
                                            base::Value value,
                                            const CallerContext& caller = SettingsPage()) {
-    return Run("settingsPrivate.setPref",
-               base::Value::List().Append(name).Append(std::move(value)), caller);
+    return Run("settingsPrivate.setPref", base::Value::List().Append(name).Append(std::move(value)),
+               caller);
   }
   ExtensionFunction::ResponseValue GetAllPrefs(const CallerContext& caller = SettingsPage()) {
     return Run("settingsPrivate.getAllPrefs", base::Value::List(), caller);
@@ -148,9 +148,9 @@ TEST_F(SettingsPrivateApiTest, PreferenceObjectsCarryKeyTypeAndValueOnly) {
 TEST_F(SettingsPrivateApiTest, SetPrefFollowsTheTypeRules) {
   struct Case {
     const char* key;
-    const char* value;     // JSON
-    const char* error;     // "" when the answer is true
-    const char* stored;    // JSON of the value afterwards; null: as before
+    const char* value;   // JSON
+    const char* error;   // "" when the answer is true
+    const char* stored;  // JSON of the value afterwards; null: as before
   };
   const Case kCases[] = {
       {"vorn.limits.ram_mb", "3072.9", "", "3072"},
@@ -255,11 +255,9 @@ TEST_F(SettingsPrivateApiTest, TrueMeansHandedToTheStoreEvenWhenUnchanged) {
 }
 
 TEST_F(SettingsPrivateApiTest, PageIdentifierIsIgnored) {
-  ExtensionFunction::ResponseValue response =
-      Run("settingsPrivate.setPref", base::Value::List()
-                                         .Append("vorn.sidebar.open_mode")
-                                         .Append("split")
-                                         .Append("appearance"));
+  ExtensionFunction::ResponseValue response = Run(
+      "settingsPrivate.setPref",
+      base::Value::List().Append("vorn.sidebar.open_mode").Append("split").Append("appearance"));
   EXPECT_EQ(base::Value(true), Result(response));
   EXPECT_EQ("split", local_state()->GetString("vorn.sidebar.open_mode"));
 }
@@ -280,8 +278,7 @@ TEST_F(SettingsPrivateApiTest, ArgumentsThatDoNotFitTheSignatureAreRefused) {
       {"settingsPrivate.getAllPrefs", R"(["x"])"},
   };
   for (const Case& c : kCases) {
-    ExtensionFunction::ResponseValue response =
-        Run(c.function, std::move(Json(c.args)).TakeList());
+    ExtensionFunction::ResponseValue response = Run(c.function, std::move(Json(c.args)).TakeList());
     EXPECT_FALSE(response.success()) << c.function << c.args;
     EXPECT_EQ("Invalid arguments to " + std::string(c.function) + ".", response.error());
   }
@@ -335,14 +332,13 @@ TEST_F(SettingsPrivateBareLocalStateTest, AListedKeyRegisteredNowhere) {
       Run("settingsPrivate.getPref", base::Value::List().Append("vorn.sidebar.apps"));
   EXPECT_EQ("Pref vorn.sidebar.apps does not exist", get.error());
 
-  ExtensionFunction::ResponseValue set = Run(
-      "settingsPrivate.setPref",
-      base::Value::List().Append("vorn.sidebar.apps").Append(base::Value::List()));
+  ExtensionFunction::ResponseValue set =
+      Run("settingsPrivate.setPref",
+          base::Value::List().Append("vorn.sidebar.apps").Append(base::Value::List()));
   ASSERT_TRUE(set.success());
   EXPECT_EQ(base::Value(false), set.arguments()[0]);
   // Even a value of the wrong type: there is no type to compare with.
-  set = Run("settingsPrivate.setPref",
-            base::Value::List().Append("vorn.sidebar.apps").Append("x"));
+  set = Run("settingsPrivate.setPref", base::Value::List().Append("vorn.sidebar.apps").Append("x"));
   ASSERT_TRUE(set.success());
   EXPECT_EQ(base::Value(false), set.arguments()[0]);
 
@@ -353,8 +349,8 @@ TEST_F(SettingsPrivateBareLocalStateTest, AListedKeyRegisteredNowhere) {
 }
 
 TEST_F(SettingsPrivateBareLocalStateTest, AKeyOfATypeTheApiCannotWrite) {
-  local_state_.registry()->RegisterPreference(
-      "vorn.network.cost", base::Value(base::Value::BlobStorage{1, 2}), 0);
+  local_state_.registry()->RegisterPreference("vorn.network.cost",
+                                              base::Value(base::Value::BlobStorage{1, 2}), 0);
   ExtensionFunction::ResponseValue set =
       Run("settingsPrivate.setPref", base::Value::List().Append("vorn.network.cost").Append(1));
   EXPECT_FALSE(set.success());
@@ -363,9 +359,9 @@ TEST_F(SettingsPrivateBareLocalStateTest, AKeyOfATypeTheApiCannotWrite) {
 
 TEST_F(SettingsPrivateBareLocalStateTest, AKeyInBothStoresIsServedFromTheProfile) {
   local_state_.registry()->RegisterStringPref("homepage", "https://local.example/");
-  ExtensionFunction::ResponseValue set = Run(
-      "settingsPrivate.setPref",
-      base::Value::List().Append("homepage").Append("https://profile.example/"));
+  ExtensionFunction::ResponseValue set =
+      Run("settingsPrivate.setPref",
+          base::Value::List().Append("homepage").Append("https://profile.example/"));
   ASSERT_TRUE(set.success());
   EXPECT_EQ("https://profile.example/", profile_.GetPrefs()->GetString("homepage"));
   EXPECT_EQ("https://local.example/", local_state_.GetString("homepage"));

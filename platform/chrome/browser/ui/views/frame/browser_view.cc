@@ -12,14 +12,14 @@
 #include "chrome/browser/ui/tabs/public/tab_interface.h"
 #include "chrome/browser/ui/tabs/split_tab_data.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
-#include "chrome/browser/ui/views/frame/contents_container_view.h"
-#include "content/public/browser/web_contents.h"
 #include "chrome/browser/ui/ui_features.h"
+#include "chrome/browser/ui/views/frame/contents_container_view.h"
 #include "chrome/browser/ui/views/frame/horizontal_tab_strip_region_view_new.h"
 #include "chrome/browser/ui/views/frame/horizontal_tab_strip_region_view_old.h"
 #include "chrome/browser/ui/views/frame/multi_contents_view.h"
 #include "chrome/browser/ui/views/side_panel/side_panel.h"
 #include "chrome/browser/ui/views/side_panel/side_panel_coordinator.h"
+#include "content/public/browser/web_contents.h"
 #include "ui/base/metadata/metadata_impl_macros.h"
 #include "ui/views/background.h"
 #include "ui/views/layout/fill_layout.h"
@@ -115,7 +115,8 @@ void BrowserView::UpdateContentsForActiveTab() {
   tabs::TabInterface* active = model->GetActiveTab();
   const split_tabs::SplitTabData* split =
       active && active->GetSplit() ? model->GetSplitData(*active->GetSplit()) : nullptr;
-  std::vector<tabs::TabInterface*> halves = split ? split->ListTabs() : std::vector<tabs::TabInterface*>();
+  std::vector<tabs::TabInterface*> halves =
+      split ? split->ListTabs() : std::vector<tabs::TabInterface*>();
   if (halves.size() != 2 || containers.size() < 2) {
     multi_contents_view_->CloseSplitView();
     for (ContentsContainerView* container : containers)

@@ -23,14 +23,13 @@ SidePanel::SidePanel() {
   SetBackground(views::CreateSolidBackground(kColorSidePanelBackground));
   title_ = AddChildView(std::make_unique<views::Label>());
   title_->SetHorizontalAlignment(gfx::ALIGN_LEFT);
-  close_button_ = AddChildView(std::make_unique<views::LabelButton>(
-      base::BindRepeating(
-          [](SidePanel* panel) {
-            if (panel->on_close_)
-              panel->on_close_.Run();
-          },
-          base::Unretained(this)),
-      u"\u00D7"));
+  close_button_ = AddChildView(std::make_unique<views::LabelButton>(base::BindRepeating(
+                                                                        [](SidePanel* panel) {
+                                                                          if (panel->on_close_)
+                                                                            panel->on_close_.Run();
+                                                                        },
+                                                                        base::Unretained(this)),
+                                                                    u"\u00D7"));
   close_button_->SetTooltipText(u"Close");
   close_button_->GetViewAccessibility().SetName(u"Close");
 }

@@ -1,10 +1,10 @@
 #include "chrome/browser/ui/views/side_panel/side_panel_coordinator.h"
 
+#include "base/functional/bind.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_window/public/unowned_user_data_host_lookup.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
-#include "base/functional/bind.h"
 #include "chrome/browser/ui/views/side_panel/extensions/extension_side_panel_manager.h"
 #include "chrome/browser/ui/views/side_panel/side_panel.h"
 #include "content/public/browser/web_contents.h"

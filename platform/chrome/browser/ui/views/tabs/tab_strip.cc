@@ -78,8 +78,7 @@ void TabStrip::OnPaint(gfx::Canvas* canvas) {
       continue;
     canvas->Save();
     canvas->ClipRect(title_bounds);
-    views::DrawLabelText(canvas, contents->GetTitle(), title_color, title_bounds,
-                         gfx::ALIGN_LEFT);
+    views::DrawLabelText(canvas, contents->GetTitle(), title_color, title_bounds, gfx::ALIGN_LEFT);
     canvas->Restore();
   }
 }

@@ -109,8 +109,7 @@ TEST_P(TabStripPaintTest, EveryTabIsPaintedWithItsTitleAndTheActiveOneStandsOut)
     const TabPixels pixels = PixelsOfTab(i);
     // A title leaves text in the tab; an undrawn tab is one flat colour.
     EXPECT_GT(pixels.ink, 40);
-    EXPECT_EQ(pixels.background,
-              Resolve(i == 1 ? kColorToolbar : kColorTabStripBackground));
+    EXPECT_EQ(pixels.background, Resolve(i == 1 ? kColorToolbar : kColorTabStripBackground));
   }
   EXPECT_NE(Resolve(kColorToolbar), Resolve(kColorTabStripBackground));
 }
