@@ -32,8 +32,13 @@ class InkDrop {
   void SnapToActivated() { state_ = InkDropState::ACTIVATED; }
   void SetHovered(bool is_hovered) { is_hovered_ = is_hovered; }
   bool IsHovered() const { return is_hovered_; }
-  // Something of the ink drop is showing.
-  bool IsVisible() const { return is_hovered_ || state_ != InkDropState::HIDDEN; }
+  // Something of the ink drop is showing. A triggered or deactivated ripple
+  // fades out by itself on the platform, so only a pending or activated one
+  // (or the hover) stays on screen; its target state is kept all the same.
+  bool IsVisible() const {
+    return is_hovered_ || state_ == InkDropState::ACTION_PENDING ||
+           state_ == InkDropState::ACTIVATED;
+  }
 
  private:
   InkDropState state_ = InkDropState::HIDDEN;
