@@ -36,7 +36,7 @@ constexpr SkColor kStripColor = 0xFFE8EAED;
 
 // A tab as the user sees it: where it went, and the title its page set.
 struct TabSpec {
-  const char* url;    // null: nothing loaded yet
+  const char* url;        // null: nothing loaded yet
   const char16_t* title;  // null: the page set none
 };
 
@@ -69,9 +69,7 @@ class MultiContentsViewTest : public testing::Test {
   BrowserView* browser_view() { return static_cast<BrowserView*>(widget_->GetContentsView()); }
   TabStripModel* model() { return browser_view()->browser()->tab_strip_model(); }
   MultiContentsView* contents_view() { return browser_view()->multi_contents_view(); }
-  ContentsContainerView* half(size_t i) {
-    return contents_view()->contents_container_views()[i];
-  }
+  ContentsContainerView* half(size_t i) { return contents_view()->contents_container_views()[i]; }
   gfx::Rect InRoot(views::View* view) {
     gfx::Point origin;
     views::View::ConvertPointToTarget(view, widget_->GetRootView(), &origin);
@@ -152,10 +150,9 @@ TEST_F(MultiContentsViewTest, ASplitShowsBothHalvesSideBySideEachNamingItsTab) {
     const gfx::Rect area = InRoot(half(0));
     ExpectOneContents(area);
 
-    model()->AddToNewSplit({3},
-                           split_tabs::SplitTabVisualData(split_tabs::SplitTabLayout::kVertical,
-                                                          c.ratio),
-                           split_tabs::SplitTabCreatedSource::kToolbarButton);
+    model()->AddToNewSplit(
+        {3}, split_tabs::SplitTabVisualData(split_tabs::SplitTabLayout::kVertical, c.ratio),
+        split_tabs::SplitTabCreatedSource::kToolbarButton);
     LayOutAndPaint();
     ASSERT_TRUE(contents_view()->IsInSplitView());
     ASSERT_TRUE(half(0)->IsDrawn());

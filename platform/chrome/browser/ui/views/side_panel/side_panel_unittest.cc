@@ -75,8 +75,8 @@ class SidePanelTest : public testing::Test {
     ASSERT_TRUE(ui()->GetWindowRegistry()->Register(std::move(entry)));
   }
   void ShowEntry() {
-    std::optional<SidePanelUI::UniqueKey> key = ui()->GetUniqueKeyForKey(
-        SidePanelEntry::Key(SidePanelEntry::Id::kExtension, kExtensionA));
+    std::optional<SidePanelUI::UniqueKey> key =
+        ui()->GetUniqueKeyForKey(SidePanelEntry::Key(SidePanelEntry::Id::kExtension, kExtensionA));
     ASSERT_TRUE(key);
     ui()->Show(*key);
   }
@@ -129,9 +129,9 @@ TEST_F(SidePanelTest, AShownEntryStandsBesideTheContentsUnderAHeaderWithItsTitle
     // the contents keep the rest, the two meeting without overlap.
     const gfx::Rect panel_bounds = InRoot(panel());
     const gfx::Rect contents_bounds = InRoot(browser_view()->multi_contents_view());
-    EXPECT_EQ(panel_bounds, gfx::Rect(c.window_width - c.panel_width,
-                                      BrowserView::kTopContainerHeight, c.panel_width,
-                                      600 - BrowserView::kTopContainerHeight));
+    EXPECT_EQ(panel_bounds,
+              gfx::Rect(c.window_width - c.panel_width, BrowserView::kTopContainerHeight,
+                        c.panel_width, 600 - BrowserView::kTopContainerHeight));
     EXPECT_EQ(contents_bounds.x(), 0);
     EXPECT_EQ(contents_bounds.right(), panel_bounds.x());
     EXPECT_EQ(contents_bounds.y(), panel_bounds.y());

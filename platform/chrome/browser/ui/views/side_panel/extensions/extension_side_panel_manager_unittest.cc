@@ -123,13 +123,13 @@ TEST_F(ExtensionSidePanelManagerTest, ADeclaredSidePanelGetsAWindowEntryTitledWi
   // Half the extensions are there before the window opens, half load while
   // it is open.
   for (size_t i = 0; i < std::size(kManifests); ++i) {
-    AddExtension(&profile_, IdFor(i, 'a'), "Before " + std::to_string(i),
-                 kManifests[i].declaration, /*load=*/false);
+    AddExtension(&profile_, IdFor(i, 'a'), "Before " + std::to_string(i), kManifests[i].declaration,
+                 /*load=*/false);
   }
   auto window = OpenWindow(&profile_);
   for (size_t i = 0; i < std::size(kManifests); ++i) {
-    AddExtension(&profile_, IdFor(i, 'b'), "After " + std::to_string(i),
-                 kManifests[i].declaration, /*load=*/true);
+    AddExtension(&profile_, IdFor(i, 'b'), "After " + std::to_string(i), kManifests[i].declaration,
+                 /*load=*/true);
   }
   for (size_t i = 0; i < std::size(kManifests); ++i) {
     SCOPED_TRACE(kManifests[i].declaration);
