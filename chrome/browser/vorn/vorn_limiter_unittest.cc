@@ -588,8 +588,8 @@ TEST_F(LimiterTest, BandwidthCapFollowsItsPreferencesAndOutlivesTheLimiter) {
   EXPECT_EQ(2097152.0, LoaderThroughput()) << "shutdown leaves the rule in place";
 }
 
-// The value must come from this Limiter's constructor: the network service
-// is new to this test, and no preference changes after the start.
+// The network service is new to this test and no preference changes after
+// the start, so only the Limiter's constructor can have sent the rule.
 TEST_F(LimiterTest, BandwidthCapAlreadyOnAtStartIsSentAtConstruction) {
   local_state()->SetBoolean(kLimitsNetworkEnabled, true);
   local_state()->SetInteger(kLimitsNetworkKbps, 100);

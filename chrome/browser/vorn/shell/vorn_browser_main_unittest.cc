@@ -1,5 +1,5 @@
-// Runs the real browser program, as a person would from a shell, with the
-// options it must refuse before it creates anything.
+// Runs the real browser program, as a person would from a shell, with bad
+// options: each is refused before anything is created.
 
 #include <dirent.h>
 #include <fcntl.h>
