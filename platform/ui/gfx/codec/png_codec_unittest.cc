@@ -16,6 +16,7 @@
 #include "third_party/skia/include/core/SkBitmap.h"
 #include "ui/gfx/image/image.h"
 #include "ui/gfx/image/image_skia.h"
+#include "ui/gfx/test/bitmap_difference.h"
 
 namespace gfx {
 namespace {
@@ -53,21 +54,6 @@ bool SimplifiedDecode(const std::string& data, SkBitmap* bitmap) {
 
 bool Decode(const std::string& data, SkBitmap* bitmap) {
   return PNGCodec::Decode(reinterpret_cast<const unsigned char*>(data.data()), data.size(), bitmap);
-}
-
-int LargestChannelDifference(const SkBitmap& a, const SkBitmap& b) {
-  int largest = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const uint32_t p = *a.getAddr32(x, y);
-      const uint32_t q = *b.getAddr32(x, y);
-      for (int shift = 0; shift < 32; shift += 8) {
-        largest = std::max(largest, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                             static_cast<int>((q >> shift) & 0xFF)));
-      }
-    }
-  }
-  return largest;
 }
 
 // The simplified reader garbles 16-bit interlaced images: its pixels for
@@ -122,7 +108,7 @@ TEST(PNGCodecTest, PngSuiteMatchesTheSimplifiedReader) {
     ++decoded;
     ASSERT_EQ(reference.width(), rows.width());
     ASSERT_EQ(reference.height(), rows.height());
-    EXPECT_LE(LargestChannelDifference(rows, reference), 1);
+    EXPECT_LE(gfx::test::LargestChannelDifference(rows, reference), 1);
   }
   EXPECT_GT(decoded, 150);
 }

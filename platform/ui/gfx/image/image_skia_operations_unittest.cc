@@ -17,6 +17,7 @@
 #include "skia/ext/image_operations.h"
 #include "third_party/skia/include/core/SkBitmap.h"
 #include "ui/gfx/codec/png_codec.h"
+#include "ui/gfx/test/bitmap_difference.h"
 
 namespace skia {
 namespace {
@@ -71,23 +72,6 @@ SkBitmap TwoDimensionalLanczos3(const SkBitmap& source, int dest_width, int dest
   return result;
 }
 
-// The largest difference of one channel of the stored (premultiplied)
-// pixels; the bitmaps must have the same size.
-int LargestChannelDifference(const SkBitmap& a, const SkBitmap& b) {
-  int largest = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const uint32_t p = *a.getAddr32(x, y);
-      const uint32_t q = *b.getAddr32(x, y);
-      for (int shift = 0; shift < 32; shift += 8) {
-        largest = std::max(largest, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                             static_cast<int>((q >> shift) & 0xFF)));
-      }
-    }
-  }
-  return largest;
-}
-
 // A photograph-like 256 by 256 picture: smooth shading, a hard-edged disc,
 // fine grain, and a soft transparent border.
 SkBitmap PhotoLikeBitmap() {
@@ -129,7 +113,7 @@ TEST(ImageOperationsTwoPassTest, PhotoMatchesTheTwoDimensionalFilter) {
     const SkBitmap reference = TwoDimensionalLanczos3(photo, size.width, size.height);
     ASSERT_EQ(size.width, two_pass.width());
     ASSERT_EQ(size.height, two_pass.height());
-    EXPECT_LE(LargestChannelDifference(two_pass, reference), 1);
+    EXPECT_LE(gfx::test::LargestChannelDifference(two_pass, reference), 1);
   }
 }
 
@@ -156,7 +140,7 @@ TEST(ImageOperationsTwoPassTest, PngSuiteIconsMatchTheTwoDimensionalFilter) {
           ImageOperations::Resize(bitmap, ImageOperations::RESIZE_BEST, side, side);
       const SkBitmap reference = TwoDimensionalLanczos3(bitmap, side, side);
       ASSERT_EQ(side, two_pass.width());
-      EXPECT_LE(LargestChannelDifference(two_pass, reference), 1) << side;
+      EXPECT_LE(gfx::test::LargestChannelDifference(two_pass, reference), 1) << side;
     }
     ++compared;
   }
