@@ -25,8 +25,10 @@
 #include "chrome/test/base/scoped_testing_local_state.h"
 #include "chrome/test/base/scoped_testing_network_service.h"
 #include "chrome/test/base/testing_profile.h"
+#include "content/public/browser/browser_child_process_host.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/web_contents.h"
+#include "content/public/common/process_type.h"
 #include "services/network/public/cpp/resource_request.h"
 #include "services/network/url_loader.h"
 #include "url/gurl.h"
@@ -174,15 +176,18 @@ TEST_F(LimiterTest, MemoryRuleDiscardsAtEveryTickOverTheLimit) {
     const char* name;
     bool enabled;
     uint64_t footprint_mb;
+    std::optional<int> limit_mb;  // None: the default limit.
     bool background_tabs;
     int slept_after_two_ticks;
   };
   const Case cases[] = {
-      {"one MiB over", true, 101, true, 2},
-      {"exactly at the limit", true, 100, true, 0},
-      {"rule off while over", false, 101, true, 0},
+      {"one MiB over", true, 101, 100, true, 2},
+      {"exactly at the limit", true, 100, 100, true, 0},
+      {"rule off while over", false, 101, 100, true, 0},
+      {"at the default limit", true, 4096, std::nullopt, true, 0},
+      {"one MiB over the default limit", true, 4097, std::nullopt, true, 2},
       // The platform finds nothing to discard: nothing is counted.
-      {"only the visible tab", true, 101, false, 0},
+      {"only the visible tab", true, 101, 100, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,7 +200,10 @@ TEST_F(LimiterTest, MemoryRuleDiscardsAtEveryTickOverTheLimit) {
     }
     fake_metrics_.SetFootprint(101, c.footprint_mb * kMiB);
     local_state()->SetBoolean(kLimitsRamEnabled, c.enabled);
-    local_state()->SetInteger(kLimitsRamMb, 100);
+    if (c.limit_mb)
+      local_state()->SetInteger(kLimitsRamMb, *c.limit_mb);
+    else
+      local_state()->ClearPref(kLimitsRamMb);
 
     StartLimiter();
     Tick();
@@ -548,6 +556,49 @@ TEST_F(LimiterTest, ProcessorTimeGoingBackwardsCountsFromTheNewValue) {
   EXPECT_EQ(40, Status().FindInt("cpu_percent"));
 }
 
+// Every process of the browser counts: the browser itself, each ready
+// renderer and each other child; a renderer whose channel is not connected
+// yet waits for a later tick.
+TEST_F(LimiterTest, TheFootprintIsOfTheBrowserItsReadyRenderersAndItsOtherChildren) {
+  fake_metrics_.SetFootprint(base::Process::Current().Pid(), 100 * kMiB);
+  HostFor(101);
+  fake_metrics_.SetFootprint(101, 200 * kMiB);
+  hosts_.push_back(std::make_unique<content::RenderProcessHost>(&profile_));
+  content::RenderProcessHost* connecting = hosts_.back().get();
+  connecting->SetProcessForTesting(102, /*channel_connected=*/false);
+  fake_metrics_.SetFootprint(102, 400 * kMiB);
+  std::unique_ptr<content::BrowserChildProcessHost> gpu =
+      content::BrowserChildProcessHost::Create(content::PROCESS_TYPE_GPU);
+  gpu->SetProcessForTesting(103);
+  fake_metrics_.SetFootprint(103, 800 * kMiB);
+  std::unique_ptr<content::BrowserChildProcessHost> launching =
+      content::BrowserChildProcessHost::Create(content::PROCESS_TYPE_UTILITY);
+
+  StartAndTakeFirstSamples();
+  EXPECT_EQ(1100, Status().FindInt("ram_mb"));
+  connecting->SetProcessForTesting(102, /*channel_connected=*/true);
+  Tick();
+  EXPECT_EQ(1500, Status().FindInt("ram_mb"));
+}
+
+// A process whose time can't be read this tick has no share in it, so a
+// share measured earlier can't make its tab the busiest; its last sample
+// stays for the next tick.
+TEST_F(LimiterTest, AProcessWhoseTimeCantBeReadHasNoShareThatTick) {
+  HostFor(102);
+  fake_metrics_.SetCumulativeCPUUsage(102, base::TimeDelta());
+  StartAndTakeFirstSamples();
+  UseProcessor(102, 30);
+  Tick();
+  LimiterTestApi api(GetLimiterForTesting());
+  ASSERT_EQ(1u, api.shares().count(102));
+
+  fake_metrics_.SetCPUUsageError(102, base::ProcessUsageError::kSystemError);
+  Tick();
+  EXPECT_EQ(0u, api.shares().count(102));
+  EXPECT_EQ(0, Status().FindInt("cpu_percent"));
+}
+
 // The cap as a URL load without a throttling profile of its own sees it.
 std::optional<double> LoaderThroughput() {
   network::ResourceRequest request;
@@ -577,8 +628,9 @@ TEST_F(LimiterTest, BandwidthCapFollowsItsPreferencesAndOutlivesTheLimiter) {
   env_.RunUntilIdle();
   EXPECT_EQ(16384.0, LoaderThroughput());
 
-  // A second Limiter sends its own rule; its predecessor's stays too.
-  local_state()->SetInteger(kLimitsNetworkKbps, 2048);
+  // A second Limiter sends its own rule, here with the default cap; its
+  // predecessor's stays too.
+  local_state()->ClearPref(kLimitsNetworkKbps);
   StartLimiter();
   env_.RunUntilIdle();
   EXPECT_EQ(2097152.0, LoaderThroughput());
