@@ -63,5 +63,18 @@ TEST(VornFileUtilTest, OnlyASmallEnoughRegularFileIsRead) {
   }
 }
 
+// The files of /proc say they are empty and then yield their text, as a
+// file that grows between the look and the read does.
+TEST(VornFileUtilTest, AFileLongerThanItsSizeSaidIsRefused) {
+  const base::FilePath status("/proc/self/status");
+  if (!IsRegularFileNoFollow(status))
+    GTEST_SKIP() << "no /proc";
+  std::string contents = "left over";
+  EXPECT_FALSE(ReadRegularFileNoFollow(status, 16, &contents));
+  EXPECT_EQ("", contents);
+  EXPECT_TRUE(ReadRegularFileNoFollow(status, 1 << 20, &contents));
+  EXPECT_NE(std::string::npos, contents.find("Pid:"));
+}
+
 }  // namespace
 }  // namespace vorn
