@@ -143,6 +143,23 @@ TEST_F(VornAppRailMenuTest, MovesAreOffAtTheEnds) {
   }
 }
 
+// The companion may empty the apps while an app's menu is open: the menu
+// stays, with nothing left to act on.
+TEST_F(VornAppRailMenuTest, AnOpenAppMenuIsOffOnceTheAppsAreGone) {
+  views::Widget* window = OpenWindow();
+  SetApps({"mail"});
+  views::MenuRunner* runner = RightClickApp(window, "mail");
+  ASSERT_TRUE(runner);
+  SetApps({});
+  ASSERT_EQ(runner, views::MenuRunner::GetOpenMenuRunnerForTesting());
+  EXPECT_EQ(EnabledById(runner),
+            (std::map<int, bool>{{VornAppRail::kCommandMoveUp, false},
+                                 {VornAppRail::kCommandMoveDown, false},
+                                 {VornAppRail::kCommandRemove, false},
+                                 {VornAppRail::kCommandOpenInNewTab, false},
+                                 {VornAppRail::kCommandOpenInSplitView, false}}));
+}
+
 TEST_F(VornAppRailMenuTest, OnlyAppButtonsHaveTheMenu) {
   views::Widget* window = OpenWindow();
   SetApps({"mail"});
