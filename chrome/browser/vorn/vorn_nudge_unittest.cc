@@ -3,6 +3,7 @@
 
 #include "chrome/browser/vorn/vorn_nudge.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ui/gfx/animation/slide_animation.h"
 #include "ui/views/accessibility/view_accessibility.h"
 #include "ui/views/controls/button/label_button.h"
+#include "ui/views/view_observer.h"
 #include "ui/views/widget/widget.h"
 #include "ui/views/widget/widget_screenshot.h"
 
@@ -31,6 +33,22 @@ constexpr base::TimeDelta kSlide = base::Milliseconds(260);
 constexpr base::TimeDelta kShown = base::Seconds(8);
 // Enough for the slide's last step to land.
 constexpr base::TimeDelta kStep = base::Milliseconds(20);
+
+// The narrowest width a view is given until it goes.
+class NarrowestWidth : public views::ViewObserver {
+ public:
+  explicit NarrowestWidth(views::View* view) : narrowest_(view->width()) {
+    view->AddObserver(this);
+  }
+  int narrowest() const { return narrowest_; }
+  void OnViewBoundsChanged(views::View* view) override {
+    narrowest_ = std::min(narrowest_, view->width());
+  }
+  void OnViewIsDeleting(views::View* view) override { view->RemoveObserver(this); }
+
+ private:
+  int narrowest_;
+};
 
 class VornNudgeTest : public RailWindowsTest {
  protected:
@@ -243,7 +261,9 @@ TEST_F(VornNudgeTest, ItSlidesBackAfterEightSecondsWithoutARequest) {
   task_environment_.FastForwardBy(kSlide / 2);
   EXPECT_LT(pill->GetWindowBoundsInScreen().width(), full);
   EXPECT_GT(pill->GetWindowBoundsInScreen().width(), 1);
+  NarrowestWidth narrowest(pill->GetRootView());
   SlideBack();
+  EXPECT_EQ(narrowest.narrowest(), 1) << "the slide ends one pixel wide";
   EXPECT_FALSE(Pill(window));
   EXPECT_TRUE(window->child_widgets().empty());
   EXPECT_EQ(RawRequest(), "");
