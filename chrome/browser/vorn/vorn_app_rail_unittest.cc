@@ -1,6 +1,5 @@
 #include "chrome/browser/vorn/vorn_app_rail.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "components/vector_icons/vector_icons.h"
 #include "third_party/skia/include/core/SkBitmap.h"
 #include "ui/gfx/codec/png_codec.h"
+#include "ui/gfx/test/png_suite.h"
 #include "ui/native_theme/native_theme.h"
 #include "ui/views/accessibility/view_accessibility.h"
 #include "ui/views/animation/ink_drop.h"
@@ -270,18 +270,16 @@ TEST_F(VornAppRailTest, IconsAndTheirFallbacks) {
 // Every PngSuite file, good or broken on purpose, gives a button; none
 // crashes the rail.
 TEST_F(VornAppRailTest, PngSuiteIconsNeverCrash) {
-  const std::filesystem::path dir = std::filesystem::path(VORN_SHARED_TESTDATA_DIR) / "pngsuite";
-  if (!std::filesystem::is_directory(dir))
-    GTEST_SKIP() << "PngSuite not present at " << dir;
+  const std::vector<gfx::test::PngSuiteFile> suite =
+      gfx::test::ReadPngSuite(base::FilePath(VORN_SHARED_TESTDATA_DIR));
+  if (suite.empty())
+    GTEST_SKIP() << "PngSuite not present in " << VORN_SHARED_TESTDATA_DIR;
   int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".png")
-      continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    std::string bytes;
-    ASSERT_TRUE(base::ReadFileToString(base::FilePath(entry.path().string()), &bytes));
+  for (const gfx::test::PngSuiteFile& file : suite) {
+    SCOPED_TRACE(file.name);
     std::unique_ptr<views::Button> button = VornAppRailTestApi::MakeAppButton(
-        "Suite", "data:image/png;base64," + base::Base64Encode(bytes), base::RepeatingClosure());
+        "Suite", "data:image/png;base64," + base::Base64Encode(file.bytes),
+        base::RepeatingClosure());
     ASSERT_EQ("ImageButton", button->GetClassName());
     EXPECT_EQ(gfx::Size(24, 24), static_cast<views::ImageButton*>(button.get())
                                      ->GetImage(views::Button::STATE_NORMAL)

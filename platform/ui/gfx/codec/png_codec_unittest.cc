@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "ui/gfx/image/image.h"
 #include "ui/gfx/image/image_skia.h"
 #include "ui/gfx/test/bitmap_difference.h"
+#include "ui/gfx/test/png_suite.h"
 
 namespace gfx {
 namespace {
@@ -66,38 +66,36 @@ bool IsSixteenBitInterlaced(const std::string& png) {
   return png.size() > 28 && png[24] == 16 && png[28] == 1;
 }
 
-std::string NonInterlacedTwin(const base::FilePath& dir, std::string name) {
+std::string NonInterlacedTwin(const std::vector<test::PngSuiteFile>& suite, std::string name) {
   if (name.size() > 4 && name[3] == 'i') {
     name[3] = 'n';
     name.replace(0, 3, "bas");
   }
-  std::string bytes;
-  if (!base::ReadFileToString(dir.Append(name), &bytes))
-    return std::string();
-  return bytes;
+  for (const test::PngSuiteFile& file : suite) {
+    if (file.name == name)
+      return file.bytes;
+  }
+  return std::string();
 }
 
 // Every suite file, gamma, 16-bit, palette, grey, interlaced and broken
 // ones alike, gets the simplified reader's answer: refused by both, or the
 // same size with every channel within 1/255.
 TEST(PNGCodecTest, PngSuiteMatchesTheSimplifiedReader) {
-  const base::FilePath dir = base::FilePath(VORN_SHARED_TESTDATA_DIR).Append("pngsuite");
-  if (!base::DirectoryExists(dir))
-    GTEST_SKIP() << "PngSuite not present at " << dir.value();
+  const std::vector<test::PngSuiteFile> suite =
+      test::ReadPngSuite(base::FilePath(VORN_SHARED_TESTDATA_DIR));
+  if (suite.empty())
+    GTEST_SKIP() << "PngSuite not present in " << VORN_SHARED_TESTDATA_DIR;
   int decoded = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.value())) {
-    const base::FilePath path(entry.path().string());
-    if (path.Extension() != ".png")
-      continue;
-    SCOPED_TRACE(path.BaseName().value());
-    std::string bytes;
-    ASSERT_TRUE(base::ReadFileToString(path, &bytes));
+  for (const test::PngSuiteFile& file : suite) {
+    const std::string& bytes = file.bytes;
+    SCOPED_TRACE(file.name);
     SkBitmap rows;
     SkBitmap reference;
     const bool ok = Decode(bytes, &rows);
     std::string reference_bytes = bytes;
     if (IsSixteenBitInterlaced(bytes)) {
-      reference_bytes = NonInterlacedTwin(dir, path.BaseName().value());
+      reference_bytes = NonInterlacedTwin(suite, file.name);
       ASSERT_FALSE(reference_bytes.empty()) << "no non-interlaced twin";
     }
     ASSERT_EQ(SimplifiedDecode(reference_bytes, &reference), ok);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "third_party/skia/include/core/SkBitmap.h"
 #include "ui/gfx/codec/png_codec.h"
 #include "ui/gfx/test/bitmap_difference.h"
+#include "ui/gfx/test/png_suite.h"
 
 namespace skia {
 namespace {
@@ -118,17 +118,14 @@ TEST(ImageOperationsTwoPassTest, PhotoMatchesTheTwoDimensionalFilter) {
 }
 
 TEST(ImageOperationsTwoPassTest, PngSuiteIconsMatchTheTwoDimensionalFilter) {
-  const base::FilePath dir = base::FilePath(VORN_SHARED_TESTDATA_DIR).Append("pngsuite");
-  if (!base::DirectoryExists(dir))
-    GTEST_SKIP() << "PngSuite not present at " << dir.value();
+  const std::vector<gfx::test::PngSuiteFile> suite =
+      gfx::test::ReadPngSuite(base::FilePath(VORN_SHARED_TESTDATA_DIR));
+  if (suite.empty())
+    GTEST_SKIP() << "PngSuite not present in " << VORN_SHARED_TESTDATA_DIR;
   int compared = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.value())) {
-    const base::FilePath path(entry.path().string());
-    if (path.Extension() != ".png")
-      continue;
-    SCOPED_TRACE(path.BaseName().value());
-    std::string bytes;
-    ASSERT_TRUE(base::ReadFileToString(path, &bytes));
+  for (const gfx::test::PngSuiteFile& file : suite) {
+    const std::string& bytes = file.bytes;
+    SCOPED_TRACE(file.name);
     SkBitmap bitmap;
     if (!gfx::PNGCodec::Decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                                &bitmap)) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "ui/gfx/image/image.h"
 #include "ui/gfx/image/image_skia.h"
 #include "ui/gfx/image/image_skia_operations.h"
+#include "ui/gfx/test/png_suite.h"
 
 namespace gfx {
 namespace {
@@ -68,8 +68,8 @@ TEST(PNGCodecTest, RefusesDataThatIsNotPng) {
                                std::string(200, '\0')};
   for (const std::string& data : cases) {
     SkBitmap bitmap;
-    EXPECT_FALSE(PNGCodec::Decode(reinterpret_cast<const unsigned char*>(data.data()),
-                                  data.size(), &bitmap));
+    EXPECT_FALSE(PNGCodec::Decode(reinterpret_cast<const unsigned char*>(data.data()), data.size(),
+                                  &bitmap));
     EXPECT_TRUE(bitmap.isNull());
   }
 }
@@ -113,8 +113,7 @@ TEST(ImageOperationsTest, BestResizeTo24KeepsFlatColorsAndTheEdge) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     const SkBitmap source = TwoColorBitmap(c.width, c.height, SK_ColorRED, SK_ColorBLUE);
     const ImageSkia image = ImageSkiaOperations::CreateResizedImage(
-        ImageSkia::CreateFrom1xBitmap(source), skia::ImageOperations::RESIZE_BEST,
-        Size(24, 24));
+        ImageSkia::CreateFrom1xBitmap(source), skia::ImageOperations::RESIZE_BEST, Size(24, 24));
     ASSERT_EQ(Size(24, 24), image.size());
     const SkBitmap* out = image.bitmap();
     ASSERT_TRUE(out);
@@ -150,9 +149,8 @@ TEST(ImageOperationsTest, LanczosDownscaleAveragesFineDetail) {
   const SkColor middle = out.getColor(12, 12);
   EXPECT_NEAR(128, int(SkColorGetR(middle)), 12);
   EXPECT_EQ(255u, SkColorGetA(middle));
-  EXPECT_TRUE(
-      skia::ImageOperations::Resize(SkBitmap(), skia::ImageOperations::RESIZE_BEST, 24, 24)
-          .isNull());
+  EXPECT_TRUE(skia::ImageOperations::Resize(SkBitmap(), skia::ImageOperations::RESIZE_BEST, 24, 24)
+                  .isNull());
 }
 
 TEST(ImageOperationsTest, TransparentPixelsStayValidAfterResize) {
@@ -174,20 +172,16 @@ TEST(ImageOperationsTest, TransparentPixelsStayValidAfterResize) {
 // each decoded image resizes to 24 by 24. The suite's "x" files are broken
 // on purpose and must be refused.
 TEST(ImageTest, PngSuiteDecodesOrIsRefused) {
-  const base::FilePath dir =
-      base::FilePath(VORN_SHARED_TESTDATA_DIR).Append("pngsuite");
-  if (!base::DirectoryExists(dir))
-    GTEST_SKIP() << "PngSuite not present at " << dir.value();
+  const std::vector<test::PngSuiteFile> suite =
+      test::ReadPngSuite(base::FilePath(VORN_SHARED_TESTDATA_DIR));
+  if (suite.empty())
+    GTEST_SKIP() << "PngSuite not present in " << VORN_SHARED_TESTDATA_DIR;
   int decoded = 0;
   int refused = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.value())) {
-    const base::FilePath path(entry.path().string());
-    const std::string name = path.BaseName().value();
-    if (path.Extension() != ".png")
-      continue;
+  for (const test::PngSuiteFile& file : suite) {
+    const std::string& name = file.name;
+    const std::string& bytes = file.bytes;
     SCOPED_TRACE(name);
-    std::string bytes;
-    ASSERT_TRUE(base::ReadFileToString(path, &bytes));
     SkBitmap bitmap;
     const bool ok = PNGCodec::Decode(reinterpret_cast<const unsigned char*>(bytes.data()),
                                      bytes.size(), &bitmap);
