@@ -20,7 +20,8 @@ class FlexSpecification {
 };
 
 // Lays the visible children out along one axis in child order at their
-// preferred sizes; free space goes to children with a flex specification.
+// preferred sizes; free space goes to the children whose kFlexBehaviorKey
+// property gives them a weight.
 // A child's kCrossAxisAlignmentKey property overrides the layout's
 // cross-axis alignment for it.
 class FlexLayout : public LayoutManagerBase {
