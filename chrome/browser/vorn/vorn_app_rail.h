@@ -12,7 +12,6 @@
 #include "base/memory/raw_ptr.h"
 #include "base/memory/weak_ptr.h"
 #include "base/timer/timer.h"
-#include "base/values.h"
 #include "components/prefs/pref_change_registrar.h"
 #include "third_party/skia/include/core/SkColor.h"
 #include "ui/base/models/simple_menu_model.h"
@@ -84,19 +83,19 @@ class VornAppRail : public views::View,
 
   // views::ViewObserver (the window's side panel):
   void OnViewVisibilityChanged(views::View* observed_view, views::View* starting_view) override;
-  void OnSidePanelViewDeleting(views::View* observed_view);
+  virtual void OnSidePanelViewDeleting(views::View* observed_view);
 
   // The app buttons' context menu.
-  void ShowAppContextMenu(views::View* source,
-                          const gfx::Point& point,
-                          ui::mojom::MenuSourceType source_type);
+  virtual void ShowAppContextMenu(views::View* source,
+                                  const gfx::Point& point,
+                                  ui::mojom::MenuSourceType source_type);
 
   // ui::SimpleMenuModel::Delegate (both menus):
-  bool IsMenuCommandEnabled(int command_id) const;
+  virtual bool IsMenuCommandEnabled(int command_id) const;
   void ExecuteCommand(int command_id, int event_flags) override;
 
   // gfx::AnimationDelegate (the nudge's slide):
-  void OnNudgeAnimationProgressed(const gfx::Animation* animation);
+  virtual void OnNudgeAnimationProgressed(const gfx::Animation* animation);
   void AnimationEnded(const gfx::Animation* animation) override;
 
   // Adds the rail's child layout to the contents area's |layout| and takes
@@ -164,11 +163,10 @@ class VornAppRail : public views::View,
 
   // Nudge (vorn_app_rail_nudge.cc).
   void ShowNudge();
-  // The earn button the nudge in |raw| points at, when this rail shows it.
-  views::Button* FindNudgeAnchor(const std::string& raw, const base::Value::Dict& nudge) const;
+  // The earn button of the item with |id|, when this rail shows one.
+  views::Button* FindEarnButton(const std::string& id) const;
   void OpenNudgePopup(const std::string& text);
   void PlaceNudge(const views::Button* anchor);
-  void StartNudgeSlide();
   void OnNudgeResult(bool accepted);
   std::unique_ptr<views::Widget> CreateNudgeWidget(views::Widget::InitParams params);
   std::unique_ptr<VornNudgeView> BuildNudgeView(std::u16string text,

@@ -45,40 +45,45 @@ void VornAppRail::ShowNudge() {
       base::JSONReader::ReadDict(raw, base::JSON_PARSE_RFC);
   if (!nudge)
     return;
-  views::Button* anchor = FindNudgeAnchor(raw, *nudge);
-  if (!anchor)
-    return;
-  last_nudge_json_ = raw;
-  nudge_panel_id_ = kPanelAddressPrefix + *nudge->FindString("id");
-  OpenNudgePopup(*nudge->FindString("text"));
-  PlaceNudge(anchor);
-  StartNudgeSlide();
-}
-
-views::Button* VornAppRail::FindNudgeAnchor(const std::string& raw,
-                                            const base::Value::Dict& nudge) const {
   // One pill at a time, shown or sliding back; a value that comes meanwhile
   // is dropped, not kept for later.
   if (nudge_widget_)
-    return nullptr;
+    return;
   if (!GetVisible())
-    return nullptr;
+    return;
   const views::Widget* widget = GetWidget();
   if (!widget || !widget->IsActive())
-    return nullptr;
+    return;
   if (raw == last_nudge_json_)
-    return nullptr;
-  if (!nudge.FindString("text"))
-    return nullptr;
-  const std::string* id = nudge.FindString("id");
-  if (!id)
-    return nullptr;
-  views::Button* anchor = nullptr;
+    return;
+  const std::string* text = nudge->FindString("text");
+  const std::string* id = nudge->FindString("id");
+  if (!text || !id)
+    return;
+  views::Button* anchor = FindEarnButton(*id);
+  if (!anchor)
+    return;
+
+  last_nudge_json_ = raw;
+  nudge_panel_id_ = kPanelAddressPrefix + *id;
+  OpenNudgePopup(*text);
+  PlaceNudge(anchor);
+  nudge_animation_.Reset(0);
+  nudge_animation_.Show();
+  // Counted from now, not from the end of the slide.
+  nudge_hide_timer_.Start(FROM_HERE, kNudgeShownTime,
+                          base::BindOnce([](gfx::SlideAnimation* animation) { animation->Hide(); },
+                                         base::Unretained(&nudge_animation_)));
+}
+
+views::Button* VornAppRail::FindEarnButton(const std::string& id) const {
+  // The last earn item with the id carries the pill.
+  views::Button* found = nullptr;
   for (const RailButtonEntry& entry : earn_buttons_) {
-    if (entry.id == *id)
-      anchor = entry.button;
+    if (entry.id == id)
+      found = entry.button;
   }
-  return anchor;
+  return found;
 }
 
 void VornAppRail::OpenNudgePopup(const std::string& text) {
@@ -104,15 +109,6 @@ void VornAppRail::PlaceNudge(const views::Button* anchor) {
       gfx::Size(nudge_widget_->GetContentsView()->GetPreferredSize().width(), kNudgeHeight);
   nudge_widget_->SetBounds(gfx::Rect(nudge_origin_, gfx::Size(1, kNudgeHeight)));
   nudge_widget_->Show();
-}
-
-void VornAppRail::StartNudgeSlide() {
-  nudge_animation_.Reset(0);
-  nudge_animation_.Show();
-  // Counted from now, not from the end of the slide.
-  nudge_hide_timer_.Start(FROM_HERE, kNudgeShownTime,
-                          base::BindOnce([](gfx::SlideAnimation* animation) { animation->Hide(); },
-                                         base::Unretained(&nudge_animation_)));
 }
 
 void VornAppRail::OnNudgeResult(bool accepted) {

@@ -7,6 +7,7 @@
 
 #include "base/files/file.h"
 #include "base/files/file_path.h"
+#include "base/files/file_util.h"
 
 namespace vorn {
 
@@ -51,6 +52,13 @@ bool ReadRegularFileNoFollow(const base::FilePath& path, size_t max_size, std::s
     *contents = std::move(data);
   }
   return ok;
+}
+
+bool RemoveUnlessRegularFile(const base::FilePath& path) {
+  base::stat_wrapper_t st;
+  if (base::File::Lstat(path, &st) != 0)
+    return errno == ENOENT;
+  return S_ISREG(st.st_mode) || base::DeleteFile(path);
 }
 
 }  // namespace vorn

@@ -22,6 +22,12 @@ bool IsRegularFileNoFollow(const base::FilePath& path);
 // missing, unreadable, larger, a link, a FIFO, a device or a folder.
 bool ReadRegularFileNoFollow(const base::FilePath& path, size_t max_size, std::string* contents);
 
+// Removes what stands at |path| when it is not a regular file (a link, a
+// FIFO, a device, an empty folder), so that a write that follows makes a
+// regular file there rather than waiting on or following what it found.
+// False when such a thing stays in the way.
+bool RemoveUnlessRegularFile(const base::FilePath& path);
+
 }  // namespace vorn
 
 #endif  // CHROME_BROWSER_VORN_VORN_FILE_UTIL_H_

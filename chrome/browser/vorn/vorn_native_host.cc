@@ -1,7 +1,5 @@
 #include "chrome/browser/vorn/vorn_native_host.h"
 
-#include <sys/stat.h>
-
 #include <optional>
 #include <string>
 
@@ -12,7 +10,6 @@
 #include "base/functional/bind.h"
 #include "base/json/json_writer.h"
 #include "base/location.h"
-#include "base/logging.h"
 #include "base/path_service.h"
 #include "base/task/task_traits.h"
 #include "base/task/thread_pool.h"
@@ -54,14 +51,8 @@ void WriteNativeHostManifest(const base::FilePath& helper_path, const base::File
   // Anything else in the file's place (a FIFO, a link, a device) goes first:
   // opening it to write could wait for ever, with shutdown waiting on this
   // task, or write where the link leads.
-  base::stat_wrapper_t st;
-  if (base::File::Lstat(manifest_path, &st) == 0 && !S_ISREG(st.st_mode) &&
-      !base::DeleteFile(manifest_path)) {
-    LOG(ERROR) << "Can't replace " << manifest_path.value()
-               << ", which is not a regular file; the native messaging host manifest is "
-                  "not written";
+  if (!RemoveUnlessRegularFile(manifest_path))
     return;
-  }
 
   base::File::Error error;
   if (!base::CreateDirectoryAndGetError(host_dir, &error))
@@ -75,7 +66,9 @@ void RegisterNativeHosts() {
     return;
   base::FilePath helper_path =
       base::apple::OuterBundlePath().Append("Contents").Append("Helpers").Append(kClidHelperName);
-  // Blocking file work stays off the UI thread; skipped if shutdown comes first.
+  // Blocking file work stays off the UI thread, at the lowest priority since
+  // nothing waits for the manifest; a task not started when shutdown comes is
+  // skipped, one under way is finished.
   base::ThreadPool::PostTask(FROM_HERE, {base::TaskPriority::BEST_EFFORT, base::MayBlock()},
                              base::BindOnce(&WriteNativeHostManifest, helper_path, host_dir));
 }

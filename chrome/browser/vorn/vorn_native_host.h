@@ -25,9 +25,9 @@ void RegisterNativeHosts();
 // Writes the manifest for the helper at |helper_path| into |host_dir|
 // ("com.vorn.clid.json"), creating the folder when needed. Leaves the file
 // alone when the helper is missing or the file already holds the same text.
-// Whatever stands in the file's place that is not a regular file is replaced
-// (or, when it can't be removed, left with an error in the log). Blocks on
-// the file system but never waits on a FIFO; other failures are quiet.
+// Whatever stands in the file's place that is not a regular file is replaced,
+// or left alone when it can't be removed. Blocks on the file system but never
+// waits on a FIFO; every failure is quiet.
 void WriteNativeHostManifest(const base::FilePath& helper_path, const base::FilePath& host_dir);
 
 }  // namespace vorn

@@ -269,7 +269,7 @@ TEST_F(VornNativeHostTest, WhatIsNotARegularFileIsReplacedWithoutWaiting) {
   }
 }
 
-TEST_F(VornNativeHostTest, AFolderThatCannotBeRemovedIsLeftWithAnError) {
+TEST_F(VornNativeHostTest, AFolderThatCannotBeRemovedIsLeftAloneQuietly) {
   CreateHelper(helper_);
   ASSERT_TRUE(base::CreateDirectory(manifest_));
   ASSERT_TRUE(base::WriteFile(manifest_.Append("inside"), "kept"));
@@ -278,10 +278,8 @@ TEST_F(VornNativeHostTest, AFolderThatCannotBeRemovedIsLeftWithAnError) {
   WriteNativeHostManifest(helper_, host_dir_);
 
   EXPECT_EQ(ReadFile(manifest_.Append("inside")), "kept");
-  EXPECT_EQ(std::vector<std::string>{"Can't replace " + manifest_.value() +
-                                     ", which is not a regular file; the native messaging "
-                                     "host manifest is not written"},
-            log.MessagesAt(logging::LOGGING_ERROR));
+  EXPECT_TRUE(log.MessagesAt(logging::LOGGING_ERROR).empty());
+  EXPECT_TRUE(log.MessagesAt(logging::LOGGING_WARNING).empty());
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ class TabMenuButton : public TabStripControlButton, public ui::SimpleMenuModel::
   void ShowMenu();
 
   // ui::SimpleMenuModel::Delegate (both menus):
-  bool IsMenuCommandEnabled(int command_id) const;
-  bool IsMenuCommandChecked(int command_id) const;
+  virtual bool IsMenuCommandEnabled(int command_id) const;
+  virtual bool IsMenuCommandChecked(int command_id) const;
   void ExecuteCommand(int command_id, int event_flags) override;
 
   // Writes {"action", "at", "id", "window"} into "vorn.workspace_request".

@@ -766,11 +766,6 @@ std::unique_ptr<UiScriptPlayer> RunUiScript(const std::string& script,
           char name[32];
           std::snprintf(name, sizeof(name), "step-%03d.png", step);
           const base::FilePath picture = dir.Append(name);
-          // Never write through a link planted in the folder.
-          if (base::IsLink(picture)) {
-            output.Run("picture not written: " + picture.value() + " is a link");
-            return false;
-          }
           if (!views::WriteWidgetScreenshot(window, picture)) {
             output.Run("picture not written: " + picture.value());
             return false;

@@ -181,20 +181,28 @@ TEST_F(UiScriptBrowserRunTest, MoveUpInAnAppsMenuWritesTheRequest) {
   EXPECT_EQ("chat", *request->GetDict().FindString("id"));
 }
 
-// A picture after a step that cannot be written (a link planted where it
-// goes is never written through) fails the run, as a failed --screenshot does.
+// A picture after a step that cannot be written (a folder stands where it
+// goes) fails the run, as a failed --screenshot does; a link planted there is
+// replaced, not written through.
 TEST_F(UiScriptBrowserRunTest, APictureThatCannotBeWrittenFailsTheRun) {
   const base::FilePath pictures = dir_.GetPath().Append("pictures");
-  ASSERT_TRUE(base::CreateDirectory(pictures));
+  ASSERT_TRUE(base::CreateDirectory(pictures.Append("step-001.png").Append("in the way")));
   const base::FilePath outside = dir_.GetPath().Append("outside.png");
-  ASSERT_EQ(0, symlink(outside.value().c_str(), pictures.Append("step-001.png").value().c_str()));
+  ASSERT_EQ(0, symlink(outside.value().c_str(), pictures.Append("step-002.png").value().c_str()));
   const BrowserRun run = RunBrowserWith(R"({"action":"press","target":"app:mail","delay_ms":300})"
+                                        "\n"
+                                        R"({"action":"press","target":"app:mail"})"
                                         "\n",
                                         {"--screenshot-each=" + pictures.value()});
   EXPECT_EQ(1, run.exit_code) << run.out << run.err;
-  EXPECT_NE(std::string::npos, run.out.find("picture not written")) << run.out;
-  EXPECT_NE(std::string::npos, run.err.find("could not be written")) << run.err;
+  EXPECT_NE(std::string::npos,
+            run.out.find("picture not written: " + pictures.Append("step-001.png").value()))
+      << run.out;
+  EXPECT_NE(std::string::npos, run.err.find("1 of the pictures after UI-script steps could not"))
+      << run.err;
   EXPECT_FALSE(base::PathExists(outside));
+  EXPECT_FALSE(base::IsLink(pictures.Append("step-002.png")));
+  EXPECT_TRUE(base::PathExists(pictures.Append("step-002.png")));
 }
 
 }  // namespace

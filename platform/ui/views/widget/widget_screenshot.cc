@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/files/file_path.h"
-#include "base/files/file_util.h"
+#include "base/files/important_file_writer.h"
 #include "ui/gfx/canvas.h"
 #include "ui/gfx/codec/png_codec.h"
 #include "ui/views/widget/widget.h"
@@ -44,7 +44,9 @@ bool WriteWidgetScreenshot(Widget* widget, const base::FilePath& path) {
   const auto png = gfx::PNGCodec::EncodeBGRASkBitmap(bitmap, /*discard_transparency=*/false);
   if (!png)
     return false;
-  return base::WriteFile(
+  // Written beside the file and renamed over it: a link or a FIFO that
+  // stands at |path| is replaced, never written through or waited on.
+  return base::ImportantFileWriter::WriteFileAtomically(
       path, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
 }
 
