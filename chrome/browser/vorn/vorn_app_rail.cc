@@ -9,7 +9,6 @@
 #include "base/base64.h"
 #include "base/functional/bind.h"
 #include "base/location.h"
-#include "base/no_destructor.h"
 #include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversion_utils.h"
 #include "base/strings/utf_string_conversions.h"
@@ -61,12 +60,6 @@ void SetUpCircularButton(views::Button* button, const std::u16string& tooltip, i
   button->GetViewAccessibility().SetName(tooltip);
   button->SetPreferredSize(gfx::Size(size, size));
   views::InstallCircleHighlightPathGenerator(button);
-}
-
-const base::Value::List& LocalStateList(const char* key) {
-  static const base::NoDestructor<base::Value::List> kNoItems;
-  PrefService* local_state = LocalState();
-  return local_state ? local_state->GetList(key) : *kNoItems;
 }
 
 }  // namespace

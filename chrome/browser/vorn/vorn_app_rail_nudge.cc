@@ -39,8 +39,7 @@ constexpr base::TimeDelta kNudgeShownTime = base::Seconds(8);
 }  // namespace
 
 void VornAppRail::ShowNudge() {
-  PrefService* local_state = LocalState();
-  const std::string raw = local_state ? local_state->GetString(kSidebarNudge) : std::string();
+  const std::string raw = LocalStateString(kSidebarNudge);
   const std::optional<base::Value::Dict> nudge =
       base::JSONReader::ReadDict(raw, base::JSON_PARSE_RFC);
   if (!nudge)

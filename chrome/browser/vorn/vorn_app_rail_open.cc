@@ -62,12 +62,6 @@ GURL AppAddress(const std::string& app_id) {
   return url;
 }
 
-// A preference of Local State, empty without one.
-std::string LocalStateString(const char* key) {
-  PrefService* local_state = LocalState();
-  return local_state ? local_state->GetString(key) : std::string();
-}
-
 }  // namespace
 
 void VornAppRail::AddedToWidget() {

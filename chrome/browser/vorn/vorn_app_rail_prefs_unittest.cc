@@ -17,8 +17,7 @@ class SendSidebarRequestTest : public testing::Test {
  protected:
   std::string Request() { return local_state_.Get()->GetString(kSidebarRequest); }
 
-  base::test::TaskEnvironment task_environment_{
-      base::test::TaskEnvironment::TimeSource::MOCK_TIME};
+  base::test::TaskEnvironment task_environment_{base::test::TaskEnvironment::TimeSource::MOCK_TIME};
   ScopedTestingLocalState local_state_;
 };
 

@@ -236,10 +236,9 @@ void Limiter::SampleProcess(const base::Process& process, base::TimeDelta elapse
 }
 
 std::optional<double> Limiter::CpuShareOf(int32_t process_id) const {
+  // Processes the last tick did not find are gone from the map by now.
   auto it = processes_.find(process_id);
-  if (it == processes_.end() || it->second.seen_in_tick != tick_)
-    return std::nullopt;
-  return it->second.cpu_share;
+  return it == processes_.end() ? std::nullopt : it->second.cpu_share;
 }
 
 void Limiter::DiscardBusiestCandidate() {

@@ -64,8 +64,6 @@ class Limiter {
   friend class LimiterTestApi;
 
   void ApplyNetworkLimits();
-  // The tick: samples every process, applies the memory and processor rules
-  // and publishes the status record.
   void OnSampleTimer();
   void SampleAllProcesses(base::TimeDelta elapsed);
   void SampleProcess(const base::Process& process, base::TimeDelta elapsed);

@@ -4,6 +4,7 @@
 
 #include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
+#include "base/no_destructor.h"
 #include "base/time/time.h"
 #include "chrome/browser/browser_process.h"
 #include "components/prefs/pref_service.h"
@@ -12,6 +13,17 @@ namespace vorn {
 
 PrefService* LocalState() {
   return g_browser_process ? g_browser_process->local_state() : nullptr;
+}
+
+std::string LocalStateString(const char* key) {
+  PrefService* local_state = LocalState();
+  return local_state ? local_state->GetString(key) : std::string();
+}
+
+const base::Value::List& LocalStateList(const char* key) {
+  static const base::NoDestructor<base::Value::List> kNoItems;
+  PrefService* local_state = LocalState();
+  return local_state ? local_state->GetList(key) : *kNoItems;
 }
 
 std::optional<base::Value::Dict> ReadJsonDictPref(const char* key) {

@@ -2,6 +2,7 @@
 #define CHROME_BROWSER_VORN_VORN_LOCAL_STATE_H_
 
 #include <optional>
+#include <string>
 
 #include "base/values.h"
 
@@ -13,6 +14,11 @@ namespace vorn {
 // extension meet; null while the browser process has none (before start-up,
 // after shutdown, in tests without one).
 PrefService* LocalState();
+
+// The string or list preference |key| of Local State; empty while there is
+// no Local State.
+std::string LocalStateString(const char* key);
+const base::Value::List& LocalStateList(const char* key);
 
 // A string preference that holds a JSON object, read without relaxations:
 // the object, or nothing when there is no Local State, the text does not
