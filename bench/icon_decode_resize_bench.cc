@@ -4,7 +4,9 @@
 // as pixman's separable convolution with a kernel on both axes (the full
 // two-dimensional filter), as pixman with a kernel on one axis per pass, as
 // a hand-written two-pass loop, and as the stand-in's resizer. Everything
-// but the stand-in's own calls is written bare here.
+// but the stand-in's own calls is written bare here. It compares the ways
+// side by side to choose among them; the icon path's goal and its ratio to
+// a floor are in app_rail_rebuild_bench.
 
 #include <pixman.h>
 #include <png.h>

@@ -217,13 +217,6 @@ RegularFileRead ReadRegularFileToString(const FilePath& path,
   return result;
 }
 
-std::optional<std::string> ReadFileToBytes(const FilePath& path) {
-  std::string data;
-  if (!ReadFileToString(path, &data))
-    return std::nullopt;
-  return data;
-}
-
 bool WriteFile(const FilePath& filename, std::string_view data) {
   ScopedBlockingCall scoped_blocking_call(FROM_HERE, BlockingType::MAY_BLOCK);
   int fd = open(filename.value().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

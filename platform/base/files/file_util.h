@@ -22,7 +22,6 @@ bool IsLink(const FilePath& path);
 // is larger.
 bool ReadFileToString(const FilePath& path, std::string* contents);
 bool ReadFileToStringWithMaxSize(const FilePath& path, std::string* contents, size_t max_size);
-std::optional<std::string> ReadFileToBytes(const FilePath& path);
 
 // A file that came from outside (the user, another program) is read only when
 // it is a regular file of at most |max_size| bytes; a link is followed to a

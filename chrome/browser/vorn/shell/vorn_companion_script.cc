@@ -38,8 +38,6 @@ std::string Short(const base::Value& value) {
   return *text;
 }
 
-// The reader's message without its "Line: L, column: C, " lead and final
-// full stop, since the player names the place itself.
 // "3 calls answered true, 2 answered false, 1 failed": the counts that are
 // not zero, the word "call" once, with the first.
 std::string DescribeCalls(int answered_true,

@@ -69,6 +69,9 @@ bool ReadPng(png_structp png, png_infop info, DecodeState* state) {
   png_set_expand(png);
   if ((color_type & PNG_COLOR_MASK_COLOR) == 0)
     png_set_gray_to_rgb(png);
+  // As the simplified reader does: the first call sets the gamma assumed for
+  // a file that names none (linear for 16-bit samples, sRGB otherwise), the
+  // second the output's, which is always sRGB.
   png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG,
                            bit_depth == 16 ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
   png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
